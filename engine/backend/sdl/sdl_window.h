@@ -1,0 +1,32 @@
+#pragma once
+// The desktop backend: a window that shows the stage, the mouse and keys as
+// the finger and the back key, the mixer for sound, and offscreen drawing for
+// screenshots. The only code that includes SDL.
+#include <functional>
+#include <string>
+
+namespace eng::sdl {
+
+struct WindowOptions {
+  std::string title = "Star";
+  float scale = 0;          // window size = design size x scale; 0 fits the screen
+  bool fullscreen = false;
+};
+
+// Opens the window, calls start() once (it runs the first scene) and runs
+// frames at the stage's frame interval until the engine ends. Without a
+// display it prints one clear line (and how to run under Xvfb) and returns 2.
+int runWindowed(const WindowOptions& options, const std::function<void()>& start);
+
+// Draws the running scene with the software renderer into a PNG of
+// width x height pixels (the design area stretched over it).
+bool saveScreenshot(const std::string& file, int width = 540, int height = 960);
+
+// Real text metrics from the mapped fonts, so label sizes match what is drawn.
+void installTextMetrics();
+
+// The mixer as the audio backend; false (one log line) without an audio
+// device, and the game then runs silent.
+bool installMixerAudio();
+
+}  // namespace eng::sdl

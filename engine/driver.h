@@ -1,0 +1,58 @@
+#pragma once
+// Drives the engine without a window: virtual time in 1/60 s frames, touches
+// and keys in design coordinates, and what was heard (sounds, host calls, log
+// lines). The test harness and the script runner both stand on it.
+#include <string>
+#include <vector>
+
+#include "engine/geometry.h"
+
+namespace eng {
+
+class Node;
+
+class Driver {
+ public:
+  Driver();
+  ~Driver();
+  Driver(const Driver&) = delete;
+  Driver& operator=(const Driver&) = delete;
+
+  static constexpr double kFrame = 1.0 / 60;
+
+  void frame();
+  // Runs whole frames until `seconds` of virtual time have passed.
+  void advance(double seconds);
+  void down(Vec2 p);
+  void move(Vec2 p);
+  void up(Vec2 p);
+  void tap(Vec2 p);
+  // Down, moves in `steps` frames, up.
+  void drag(Vec2 from, Vec2 to, int steps = 10);
+  void back();
+
+  // The first visible node with that name, topmost first; null if none.
+  Node* find(const std::string& name) const;
+  // Any node with that name, visible or not, first in drawing order.
+  Node* findAny(const std::string& name) const;
+  Vec2 centreOf(const std::string& name) const;
+  bool tapNode(const std::string& name);
+
+  // Everything heard since the start: "music PATH", "effect PATH", host method names, log lines.
+  const std::vector<std::string>& sounds() const { return sounds_; }
+  const std::vector<std::string>& hostCalls() const { return hostCalls_; }
+  const std::vector<std::string>& logs() const { return logs_; }
+  bool played(const std::string& path) const;
+  bool logged(const std::string& part) const;
+  void forget();
+
+  // Mirror every event to stdout as it happens (scripts).
+  void setEcho(bool e) { echo_ = e; }
+
+ private:
+  std::vector<std::string> sounds_, hostCalls_, logs_;
+  bool echo_ = false, fingerDown_ = false;
+  Vec2 finger_;
+};
+
+}  // namespace eng

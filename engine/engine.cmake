@@ -1,0 +1,15 @@
+# The engine proper: node tree, actions, timers, input, stage, widgets, layouts,
+# particles, audio facade. Backends live under backend/.
+file(GLOB engine_sources ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+list(REMOVE_ITEM engine_sources
+  ${CMAKE_CURRENT_SOURCE_DIR}/log.cpp ${CMAKE_CURRENT_SOURCE_DIR}/files.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/clock.cpp ${CMAKE_CURRENT_SOURCE_DIR}/settings.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/lifecycle.cpp)
+add_library(star_engine STATIC ${engine_sources})
+target_link_libraries(star_engine PUBLIC star_core)
+
+# The headless harness the tests of every layer use.
+if(STAR_TESTS)
+  add_library(star_testing STATIC ${CMAKE_CURRENT_SOURCE_DIR}/testing/harness.cpp)
+  target_link_libraries(star_testing PUBLIC star_engine)
+endif()

@@ -1,0 +1,24 @@
+#pragma once
+// Asset files: paths the game names ("mallowBlock/level_0.xml") are resolved
+// against one asset root. A missing file is logged once per path and reads as absent.
+#include <optional>
+#include <string>
+
+namespace eng {
+
+// The root every relative asset path is resolved against. Defaults to
+// $STAR_ASSET_DIR, else the checkout's assets/ directory.
+void setAssetRoot(const std::string& dir);
+const std::string& assetRoot();
+
+// Absolute paths are returned as they are; relative ones are joined to the root.
+std::string assetPath(const std::string& relative);
+bool assetExists(const std::string& relative);
+
+// The whole file as bytes, or nothing (logged once per path) when it cannot be read.
+std::optional<std::string> readAsset(const std::string& relative);
+
+// Same, for a file outside the asset tree (no logging policy: callers decide).
+std::optional<std::string> readFile(const std::string& path);
+
+}  // namespace eng

@@ -1,0 +1,17 @@
+#pragma once
+// Checks a screen keeps true at every step (blocks inside the board, no
+// negative balance...). The monkey runs them after every input; each answers an
+// empty string when all is well, or what is wrong.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+using InvariantCheck = std::function<std::string()>;
+int addInvariant(const std::string& name, InvariantCheck check);
+void removeInvariant(int id);
+// Every failure as "name: what", plus the engine's own tree checks.
+std::vector<std::string> checkInvariants();
+
+}  // namespace eng

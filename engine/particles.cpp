@@ -1,0 +1,211 @@
+#include "engine/particles.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/draw_list.h"
+#include "engine/files.h"
+#include "engine/json.h"
+#include "engine/log.h"
+
+namespace eng {
+namespace {
+ColorF colorOf(const Json& j, ColorF def) {
+  if (!j.isArray() || j.size() != 4) return def;
+  return ColorF{static_cast<float>(j.items()[0].number()), static_cast<float>(j.items()[1].number()),
+                static_cast<float>(j.items()[2].number()), static_cast<float>(j.items()[3].number())};
+}
+Vec2 vecOf(const Json& j, Vec2 def) {
+  if (!j.isArray() || j.size() != 2) return def;
+  return Vec2(static_cast<float>(j.items()[0].number()), static_cast<float>(j.items()[1].number()));
+}
+float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+uint32_t nextSeed = 12345;
+}  // namespace
+
+bool loadEmitterModel(const std::string& file, EmitterModel& m) {
+  auto text = readAsset(file);
+  if (!text) return false;
+  std::string error;
+  auto j = Json::parse(*text, &error);
+  if (!j || !j->isObject()) {
+    log("particle file %s refused: %s", file.c_str(), j ? "not an object" : error.c_str());
+    return false;
+  }
+  EmitterModel d;
+  auto f = [&](const char* k, float def) { return static_cast<float>(j->num(k, def)); };
+  d.count = static_cast<int>(std::clamp(j->num("count", d.count), 0.0, 10000.0));
+  d.duration = f("duration", d.duration);
+  d.rate = std::max(0.0f, f("rate", d.rate));
+  d.life = std::max(0.0f, f("life", d.life));
+  d.lifeVar = f("lifeVar", d.lifeVar);
+  d.speed = f("speed", d.speed);
+  d.speedVar = f("speedVar", d.speedVar);
+  d.angle = f("angle", d.angle);
+  d.angleVar = f("angleVar", d.angleVar);
+  d.gravity = vecOf((*j)["gravity"], d.gravity);
+  d.positionVar = vecOf((*j)["positionVar"], d.positionVar);
+  d.startSize = f("startSize", d.startSize);
+  d.startSizeVar = f("startSizeVar", d.startSizeVar);
+  d.endSize = f("endSize", d.endSize);
+  d.endSizeVar = f("endSizeVar", d.endSizeVar);
+  d.startColor = colorOf((*j)["startColor"], d.startColor);
+  d.startColorVar = colorOf((*j)["startColorVar"], d.startColorVar);
+  d.endColor = colorOf((*j)["endColor"], d.endColor);
+  d.endColorVar = colorOf((*j)["endColorVar"], d.endColorVar);
+  d.texture = j->str("texture", "");
+  d.additive = j->flag("additive", d.additive);
+  d.removeWhenDone = j->flag("removeWhenDone", d.removeWhenDone);
+  m = d;
+  return true;
+}
+
+Particles* Particles::withModel(const EmitterModel& m) {
+  auto* p = pooled(new Particles());
+  p->model_ = m;
+  p->seed_ = (nextSeed = nextSeed * 1664525u + 1013904223u) | 1u;
+  p->setAnchor(0.5f, 0.5f);
+  return p;
+}
+
+Particles* Particles::fromFile(const std::string& file) {
+  EmitterModel m;
+  bool ok = loadEmitterModel(file, m);
+  Particles* p = withModel(m);
+  p->file_ = file;
+  // A missing or refused file draws nothing.
+  if (!ok) {
+    p->model_.count = 0;
+    p->active_ = false;
+  }
+  return p;
+}
+
+Particles* Particles::preset(Preset which, int count) {
+  EmitterModel m;
+  if (which == Preset::Explosion) {
+    m.count = 700;
+    m.duration = 0.1f;
+    m.life = 5;
+    m.lifeVar = 2;
+    m.speed = 70;
+    m.speedVar = 40;
+    m.startSize = 15;
+    m.startSizeVar = 10;
+    m.startColor = ColorF{0.7f, 0.1f, 0.2f, 1};
+    m.startColorVar = ColorF{0.5f, 0.5f, 0.5f, 0};
+    m.endColor = ColorF{0.5f, 0.5f, 0.5f, 0};
+    m.endColorVar = ColorF{0.5f, 0.5f, 0.5f, 0};
+    m.additive = true;
+  } else {
+    m.count = 250;
+    m.duration = -1;
+    m.life = 4;
+    m.lifeVar = 1;
+    m.speed = 80;
+    m.speedVar = 10;
+    m.gravity = Vec2(0, 0);
+    m.startSize = 30;
+    m.startSizeVar = 10;
+    m.startColor = ColorF{0.5f, 0.5f, 0.5f, 1};
+    m.startColorVar = ColorF{0.5f, 0.5f, 0.5f, 0.5f};
+    m.endColor = ColorF{0, 0, 0, 1};
+    m.additive = true;
+  }
+  if (count >= 0) m.count = count;
+  m.texture = "particles/dot.png";
+  return withModel(m);
+}
+
+void Particles::reset() {
+  particles_.clear();
+  elapsed_ = owed_ = 0;
+  active_ = model_.count > 0;
+}
+
+float Particles::rand01() {
+  // xorshift32: private to the effect.
+  seed_ ^= seed_ << 13;
+  seed_ ^= seed_ >> 17;
+  seed_ ^= seed_ << 5;
+  return static_cast<float>(seed_ & 0xffffff) / static_cast<float>(0x1000000);
+}
+
+void Particles::onEnter() {
+  Node::onEnter();
+  scheduleUpdate();
+}
+
+void Particles::emit() {
+  Particle p;
+  p.pos = Vec2(spread(model_.positionVar.x), spread(model_.positionVar.y));
+  float a = degToRad(model_.angle + spread(model_.angleVar));
+  float v = model_.speed + spread(model_.speedVar);
+  p.vel = Vec2(std::cos(a) * v, std::sin(a) * v);
+  p.life = std::max(0.0001f, model_.life + spread(model_.lifeVar));
+  p.age = 0;
+  p.size = std::max(0.0f, model_.startSize + spread(model_.startSizeVar));
+  float end = model_.endSize < 0 ? p.size : std::max(0.0f, model_.endSize + spread(model_.endSizeVar));
+  p.sizeDelta = (end - p.size) / p.life;
+  auto pick = [&](const ColorF& c, const ColorF& var) {
+    return ColorF{clamp01(c.r + spread(var.r)), clamp01(c.g + spread(var.g)), clamp01(c.b + spread(var.b)),
+                  clamp01(c.a + spread(var.a))};
+  };
+  p.color = pick(model_.startColor, model_.startColorVar);
+  ColorF end4 = pick(model_.endColor, model_.endColorVar);
+  p.colorDelta = ColorF{(end4.r - p.color.r) / p.life, (end4.g - p.color.g) / p.life, (end4.b - p.color.b) / p.life,
+                        (end4.a - p.color.a) / p.life};
+  particles_.push_back(p);
+}
+
+void Particles::update(float dt) {
+  if (active_) {
+    // Without a rate, a burst spreads its count over its duration and a
+    // never-ending emitter keeps its count alive.
+    float rate = model_.rate;
+    if (rate <= 0) rate = model_.duration > 0 ? model_.count / model_.duration
+                          : model_.life > 0   ? model_.count / model_.life
+                                              : static_cast<float>(model_.count);
+    owed_ += rate * dt;
+    while (owed_ >= 1 && static_cast<int>(particles_.size()) < model_.count) {
+      emit();
+      owed_ -= 1;
+    }
+    if (owed_ > 1) owed_ = 1;
+    elapsed_ += dt;
+    if (model_.duration >= 0 && elapsed_ >= model_.duration) active_ = false;
+  }
+  for (auto& p : particles_) {
+    p.age += dt;
+    p.vel += model_.gravity * dt;
+    p.pos += p.vel * dt;
+    p.size = std::max(0.0f, p.size + p.sizeDelta * dt);
+    p.color = ColorF{clamp01(p.color.r + p.colorDelta.r * dt), clamp01(p.color.g + p.colorDelta.g * dt),
+                     clamp01(p.color.b + p.colorDelta.b * dt), clamp01(p.color.a + p.colorDelta.a * dt)};
+  }
+  particles_.erase(std::remove_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.age >= p.life; }),
+                   particles_.end());
+  if (!active_ && particles_.empty() && model_.removeWhenDone) {
+    unscheduleUpdate();
+    removeFromParent(true);
+  }
+}
+
+void Particles::draw(DrawList& list, const Affine& world, Color4 tint) {
+  if (model_.texture.empty() || tint.a == 0) return;
+  Vec2 ap = anchorInPoints();
+  for (auto& p : particles_) {
+    DrawItem d;
+    d.kind = DrawItem::Picture;
+    d.transform = world;
+    float h = p.size / 2;
+    d.rect = Rect(ap.x + p.pos.x - h, ap.y + p.pos.y - h, p.size, p.size);
+    auto c8 = [](float v, uint8_t t) { return static_cast<uint8_t>(std::lround(clamp01(v) * t)); };
+    d.color = Color4(c8(p.color.r, tint.r), c8(p.color.g, tint.g), c8(p.color.b, tint.b), c8(p.color.a, tint.a));
+    d.picture = model_.texture;
+    d.additive = model_.additive;
+    list.push(std::move(d));
+  }
+}
+
+}  // namespace eng

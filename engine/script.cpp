@@ -1,0 +1,166 @@
+#include "engine/script.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "engine/clock.h"
+#include "engine/driver.h"
+#include "engine/invariants.h"
+#include "engine/lifecycle.h"
+#include "engine/log.h"
+#include "engine/scene_dump.h"
+#include "engine/settings.h"
+#include "engine/stage.h"
+
+namespace eng {
+namespace {
+
+bool parseDouble(const std::string& s, double& out) {
+  char* end = nullptr;
+  out = std::strtod(s.c_str(), &end);
+  return !s.empty() && end && *end == '\0';
+}
+
+bool point(std::istringstream& in, Vec2& p) {
+  std::string xs, ys, extra;
+  double x, y;
+  if (!(in >> xs >> ys) || (in >> extra) || !parseDouble(xs, x) || !parseDouble(ys, y)) return false;
+  p = Vec2(static_cast<float>(x), static_cast<float>(y));
+  return true;
+}
+
+bool setValue(const std::string& key, const std::string& type, const std::string& value) {
+  Settings& s = settings();
+  if (type == "string") {
+    s.setString(key, value);
+    return true;
+  }
+  if (type == "bool") {
+    if (value != "true" && value != "false") return false;
+    s.setBool(key, value == "true");
+    return true;
+  }
+  double v;
+  if (!parseDouble(value, v)) return false;
+  if (type == "int") {
+    char* end = nullptr;
+    long n = std::strtol(value.c_str(), &end, 10);
+    if (*end != '\0' || n < INT32_MIN || n > INT32_MAX) return false;
+    s.setInt(key, static_cast<int>(n));
+    return true;
+  }
+  if (type == "float") {
+    s.setFloat(key, static_cast<float>(v));
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool runScript(std::istream& in, Driver& d, const ScriptHooks& hooks) {
+  std::string raw;
+  int lineNo = 0;
+  while (std::getline(in, raw)) {
+    ++lineNo;
+    if (auto hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
+    std::istringstream line(raw);
+    std::string cmd;
+    if (!(line >> cmd)) continue;
+    auto bad = [&](const char* why) {
+      log("script line %d: %s: %s", lineNo, why, raw.c_str());
+      return false;
+    };
+    Vec2 p;
+    if (cmd == "wait") {
+      std::string s;
+      double secs;
+      if (!(line >> s) || !parseDouble(s, secs) || secs < 0) return bad("wait needs seconds");
+      d.advance(secs);
+    } else if (cmd == "down" || cmd == "move" || cmd == "up" || cmd == "tap") {
+      if (!point(line, p)) return bad("needs X Y");
+      if (cmd == "down") d.down(p);
+      if (cmd == "move") d.move(p);
+      if (cmd == "up") d.up(p);
+      if (cmd == "tap") d.tap(p);
+      if (cmd != "tap") d.frame();
+    } else if (cmd == "tap-node") {
+      std::string name;
+      std::getline(line >> std::ws, name);
+      if (name.empty()) return bad("tap-node needs a name");
+      if (!d.tapNode(name)) return bad("no visible node of that name");
+    } else if (cmd == "back") {
+      d.back();
+    } else if (cmd == "clock") {
+      std::string iso;
+      if (!(line >> iso) || !setClock(iso)) return bad("clock needs YYYY-MM-DDTHH:MM:SS");
+    } else if (cmd == "set") {
+      std::string key, type, value;
+      if (!(line >> key >> type)) return bad("set needs KEY TYPE VALUE");
+      std::getline(line >> std::ws, value);
+      if (!setValue(key, type, value)) return bad("bad type or value");
+    } else if (cmd == "get") {
+      std::string key;
+      if (!(line >> key)) return bad("get needs a key");
+      std::printf("get %s %s\n", key.c_str(), settings().getString(key, "").c_str());
+    } else if (cmd == "dump") {
+      std::string file;
+      if (!(line >> file)) return bad("dump needs a file");
+      std::ofstream out(file);
+      out << dumpScene();
+      if (!out) return bad("cannot write the dump");
+    } else if (cmd == "shot") {
+      std::string file;
+      if (!(line >> file)) return bad("shot needs a file");
+      if (!hooks.shot) return bad("no drawing backend for shot");
+      if (!hooks.shot(file)) return bad("screenshot failed");
+    } else {
+      return bad("unknown command");
+    }
+    std::fflush(stdout);
+    if (endRequested()) break;
+  }
+  return true;
+}
+
+bool runMonkey(unsigned seed, double seconds, Driver& d, const std::function<void()>& restart) {
+  std::mt19937 rng(seed);
+  auto coord = [&](float max) { return std::uniform_real_distribution<float>(0, max)(rng); };
+  double start = Stage::get().time();
+  long steps = 0, restarts = 0;
+  std::vector<std::string> failures;
+  while (Stage::get().time() - start < seconds && failures.size() < 20) {
+    int kind = std::uniform_int_distribution<int>(0, 99)(rng);
+    Vec2 p(coord(Stage::kDesignWidth), coord(Stage::kDesignHeight));
+    if (kind < 60) {
+      d.tap(p);
+    } else if (kind < 85) {
+      Vec2 q = p + Vec2(coord(200) - 100, coord(200) - 100);
+      d.drag(p, q, 1 + static_cast<int>(coord(10)));
+    } else if (kind < 88) {
+      d.back();
+    } else {
+      d.advance(coord(3));
+    }
+    d.advance(Driver::kFrame * (1 + std::uniform_int_distribution<int>(0, 20)(rng)));
+    ++steps;
+    for (auto& f : checkInvariants()) failures.push_back("step " + std::to_string(steps) + ": " + f);
+    if (endRequested()) {
+      clearEndRequest();
+      ++restarts;
+      restart();
+      d.frame();
+    }
+  }
+  for (auto& f : failures) log("monkey: %s", f.c_str());
+  std::printf("monkey seed %u: %ld steps, %.0f s of virtual time, %ld restarts, %zu failed checks\n", seed, steps,
+              Stage::get().time() - start, restarts, failures.size());
+  std::fflush(stdout);
+  return failures.empty();
+}
+
+}  // namespace eng

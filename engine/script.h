@@ -1,0 +1,33 @@
+#pragma once
+// Replays a script of touches, keys and waits against the running engine, for
+// bug reports and tests. One command per line; '#' starts a comment.
+//
+//   wait SECONDS          down X Y    move X Y    up X Y    tap X Y
+//   tap-node NAME         back        clock YYYY-MM-DDTHH:MM:SS
+//   set KEY int|bool|float|string VALUE          get KEY
+//   dump FILE             shot FILE
+//
+// Coordinates are design points (540 x 960, origin bottom left).
+#include <functional>
+#include <istream>
+#include <string>
+
+namespace eng {
+
+class Driver;
+
+struct ScriptHooks {
+  // Writes a PNG of the running scene; absent without a drawing backend.
+  std::function<bool(const std::string& file)> shot;
+};
+
+// Runs the script; false (with one log line naming the line) at the first bad command.
+bool runScript(std::istream& in, Driver& driver, const ScriptHooks& hooks);
+
+// Feeds random taps, drags and back keys for `seconds` of virtual time,
+// checking the invariants after every step. restart() brings up the first
+// scene again whenever the game ends itself. Prints a one-line summary; false
+// when any check failed.
+bool runMonkey(unsigned seed, double seconds, Driver& driver, const std::function<void()>& restart);
+
+}  // namespace eng

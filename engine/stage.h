@@ -1,0 +1,100 @@
+#pragma once
+// The stage runs one scene at a time and drives every frame: the scene switch,
+// actions, per-frame updates and timers (scaled by the time scale), the commit
+// of the settings store and the release of objects nobody took.
+#include <functional>
+
+#include "engine/draw_list.h"
+#include "engine/geometry.h"
+#include "engine/input.h"
+#include "engine/node.h"
+
+namespace eng {
+
+class Scene;
+
+class Stage {
+ public:
+  static Stage& get();
+
+  static constexpr float kDesignWidth = 540, kDesignHeight = 960;
+
+  // The first scene, or the next one: the switch happens at the start of the
+  // next frame, so a touch handler or an action callback may call it safely.
+  void run(Node* scene);
+  void replace(Node* scene);
+  // The old scene fades to `color` in half the time, then the new one fades in.
+  // The old scene is released at the midpoint.
+  void replaceWithFade(Node* scene, float seconds, Color3 color = Color3(0, 0, 0));
+  Node* scene() const { return running_.get(); }
+  bool inTransition() const { return fade_.active; }
+
+  // One frame of dt real seconds.
+  void frame(float dt);
+  // Total virtual (scaled) seconds the engine has run.
+  double time() const { return time_; }
+  unsigned long frames() const { return frames_; }
+
+  // Engine pause: timers and actions stand still, input and drawing go on.
+  void pauseAll() { paused_ = true; }
+  void resumeAll() { paused_ = false; }
+  bool allPaused() const { return paused_; }
+  // The frame loop itself (background and foreground): nothing runs while stopped.
+  void stopLoop() { looping_ = false; }
+  void startLoop() { looping_ = true; }
+  bool looping() const { return looping_; }
+  void setTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
+  float timeScale() const { return timeScale_; }
+  void setFrameInterval(double seconds) { frameInterval_ = seconds > 0 ? seconds : 1.0 / 60; }
+  double frameInterval() const { return frameInterval_; }
+  void setShowStats(bool v) { showStats_ = v; }
+  bool showStats() const { return showStats_; }
+  // Ends the engine: the frame loop stops after this frame.
+  void end();
+
+  // Display: the design area is stretched over the whole frame (exact fit).
+  void setFrameSize(Size pixels) { frameSize_ = pixels; }
+  Size frameSize() const { return frameSize_; }
+  Size designSize() const { return {kDesignWidth, kDesignHeight}; }
+  Size visibleSize() const { return designSize(); }
+  Vec2 visibleOrigin() const { return {0, 0}; }
+  Vec2 frameToDesign(Vec2 pixelsFromTopLeft) const;
+
+  // Input in design coordinates. Ignored during a fade.
+  void touchDown(int id, Vec2 p);
+  void touchMove(int id, Vec2 p);
+  void touchUp(int id, Vec2 p);
+  void touchCancel(int id, Vec2 p);
+  void keyDown(Key k);
+  void keyUp(Key k);
+
+  // Everything to draw this frame.
+  void render(DrawList& out);
+  // Visits every node of the running scene in drawing order.
+  void visit(const std::function<void(Node*, int depth)>& fn);
+
+  // Drops the scene and every timer, action and listener (tests, shutdown).
+  void reset();
+
+ private:
+  void switchScene();
+  void enterPending();
+  struct Fade {
+    bool active = false;
+    bool switched = false;
+    float duration = 0, t = 0;
+    Color3 color;
+  };
+
+  Ref<Node> running_;
+  Ref<Node> pending_;
+  Fade fade_;
+  bool paused_ = false, looping_ = true, showStats_ = false;
+  float timeScale_ = 1;
+  double frameInterval_ = 1.0 / 60;
+  double time_ = 0;
+  unsigned long frames_ = 0;
+  Size frameSize_{kDesignWidth, kDesignHeight};
+};
+
+}  // namespace eng

@@ -1,0 +1,1 @@
+star_test(settings_tests SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/settings_test.cpp LIBS star_core)
