@@ -1,7 +1,10 @@
 // Buttons, menus, scroll views, loading bars and character-map labels.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/draw_list.h"
+#include "engine/files.h"
 #include "engine/label.h"
 #include "engine/layer.h"
 #include "engine/menu.h"
@@ -12,6 +15,16 @@
 using namespace eng;
 
 namespace {
+// The first bytes of a PNG of the given size: enough for the engine to know its size.
+void writePngHeader(const std::string& path, uint32_t w, uint32_t h) {
+  unsigned char bytes[24] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+  for (int i = 0; i < 4; ++i) {
+    bytes[16 + i] = static_cast<unsigned char>(w >> (24 - 8 * i));
+    bytes[20 + i] = static_cast<unsigned char>(h >> (24 - 8 * i));
+  }
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes), sizeof bytes);
+}
+
 // A button 100 x 40 at (200, 300) whose picture may be missing: size is set by hand.
 Button* button(Node* parent, const char* name) {
   auto* b = Button::make("");
@@ -160,9 +173,13 @@ TEST(Widgets, LoadingBarDrawsItsShareOfThePicture) {
 
 TEST(Widgets, CharacterMapLabelCutsGlyphCells) {
   Harness h;
+  // An atlas of '0'..'9' in one row of 24 x 32 cells: only its header matters here.
+  std::string root = h.dataDir();
+  writePngHeader(root + "/digits.png", 240, 32);
+  std::string oldRoot = assetRoot();
+  setAssetRoot(root);
   auto* scene = Scene::make();
-  // demo/digits.png holds '0'..'9' in one row of 24 x 32 cells.
-  auto* l = Label::charMap("307", "demo/digits.png", 24, 32, '0');
+  auto* l = Label::charMap("307", "digits.png", 24, 32, '0');
   scene->add(l);
   h.run(scene);
   EXPECT_EQ(l->size(), Size(72, 32));
@@ -173,4 +190,5 @@ TEST(Widgets, CharacterMapLabelCutsGlyphCells) {
   EXPECT_FLOAT_EQ(list.items()[1].source.minX(), 0);
   EXPECT_FLOAT_EQ(list.items()[2].source.minX(), 7 * 24);
   EXPECT_FLOAT_EQ(list.items()[2].rect.minX(), 48);
+  setAssetRoot(oldRoot);
 }
