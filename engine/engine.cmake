@@ -8,6 +8,9 @@ list(REMOVE_ITEM engine_sources
 add_library(star_engine STATIC ${engine_sources})
 target_link_libraries(star_engine PUBLIC star_core)
 
+# The Java VM side of the Java bridge, when a JDK is found (star_jni).
+include(${CMAKE_CURRENT_SOURCE_DIR}/backend/jni/jni.cmake)
+
 # The headless harness the tests of every layer use.
 if(STAR_TESTS)
   add_library(star_testing STATIC ${CMAKE_CURRENT_SOURCE_DIR}/testing/harness.cpp)

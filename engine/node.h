@@ -42,6 +42,8 @@ class Node : public Object {
   Node* parent() const { return parent_; }
   // Children in drawing order.
   const std::vector<Ref<Node>>& children();
+  // Children as the list holds them now: arrival order until the next draw sorts it.
+  const std::vector<Ref<Node>>& childList() const { return children_; }
   size_t childCount() const { return children_.size(); }
   Node* childByTag(int tag) const;
   Node* childByName(const std::string& name) const;

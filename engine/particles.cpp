@@ -10,15 +10,6 @@
 
 namespace eng {
 namespace {
-ColorF colorOf(const Json& j, ColorF def) {
-  if (!j.isArray() || j.size() != 4) return def;
-  return ColorF{static_cast<float>(j.items()[0].number()), static_cast<float>(j.items()[1].number()),
-                static_cast<float>(j.items()[2].number()), static_cast<float>(j.items()[3].number())};
-}
-Vec2 vecOf(const Json& j, Vec2 def) {
-  if (!j.isArray() || j.size() != 2) return def;
-  return Vec2(static_cast<float>(j.items()[0].number()), static_cast<float>(j.items()[1].number()));
-}
 float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 uint32_t nextSeed = 12345;
 }  // namespace
@@ -28,34 +19,97 @@ bool loadEmitterModel(const std::string& file, EmitterModel& m) {
   if (!text) return false;
   std::string error;
   auto j = Json::parse(*text, &error);
-  if (!j || !j->isObject()) {
-    log("particle file %s refused: %s", file.c_str(), j ? "not an object" : error.c_str());
+  auto refuse = [&](const std::string& why) {
+    log("particle file %s refused: %s", file.c_str(), why.c_str());
     return false;
-  }
+  };
+  if (!j) return refuse(error);
+  if (!j->isObject()) return refuse("not an object");
+  if (j->num("format", 1) != 1) return refuse("unknown format version");
+  // A range is [low, high]; a plain number is both. Kept as middle and half-width.
+  bool ok = true;
+  auto range = [&](const char* key, float& mid, float& var, float lo, float hi) {
+    const Json& v = (*j)[key];
+    if (v.isNull()) return;
+    float a, b;
+    if (v.isNumber()) {
+      a = b = static_cast<float>(v.number());
+    } else if (v.isArray() && v.size() == 2 && v.items()[0].isNumber() && v.items()[1].isNumber()) {
+      a = static_cast<float>(v.items()[0].number());
+      b = static_cast<float>(v.items()[1].number());
+    } else {
+      ok = false;
+      return;
+    }
+    if (!(a >= lo && b <= hi && a <= b)) {
+      ok = false;
+      return;
+    }
+    mid = (a + b) / 2;
+    var = (b - a) / 2;
+  };
+  auto vec = [&](const char* key, Vec2& out) {
+    const Json& v = (*j)[key];
+    if (v.isNull()) return;
+    if (!v.isArray() || v.size() != 2 || !v.items()[0].isNumber() || !v.items()[1].isNumber()) {
+      ok = false;
+      return;
+    }
+    out = Vec2(static_cast<float>(v.items()[0].number()), static_cast<float>(v.items()[1].number()));
+  };
+  auto colour = [&](const char* key, ColorF& out) {
+    const Json& v = (*j)[key];
+    if (v.isNull()) return;
+    if (!v.isArray() || v.size() != 4) {
+      ok = false;
+      return;
+    }
+    float c[4];
+    for (int i = 0; i < 4; ++i) {
+      const Json& x = v.items()[static_cast<size_t>(i)];
+      if (!x.isNumber() || x.number() < 0 || x.number() > 1) {
+        ok = false;
+        return;
+      }
+      c[i] = static_cast<float>(x.number());
+    }
+    out = ColorF{c[0], c[1], c[2], c[3]};
+  };
   EmitterModel d;
-  auto f = [&](const char* k, float def) { return static_cast<float>(j->num(k, def)); };
-  d.count = static_cast<int>(std::clamp(j->num("count", d.count), 0.0, 10000.0));
-  d.duration = f("duration", d.duration);
-  d.rate = std::max(0.0f, f("rate", d.rate));
-  d.life = std::max(0.0f, f("life", d.life));
-  d.lifeVar = f("lifeVar", d.lifeVar);
-  d.speed = f("speed", d.speed);
-  d.speedVar = f("speedVar", d.speedVar);
-  d.angle = f("angle", d.angle);
-  d.angleVar = f("angleVar", d.angleVar);
-  d.gravity = vecOf((*j)["gravity"], d.gravity);
-  d.positionVar = vecOf((*j)["positionVar"], d.positionVar);
-  d.startSize = f("startSize", d.startSize);
-  d.startSizeVar = f("startSizeVar", d.startSizeVar);
-  d.endSize = f("endSize", d.endSize);
-  d.endSizeVar = f("endSizeVar", d.endSizeVar);
-  d.startColor = colorOf((*j)["startColor"], d.startColor);
-  d.startColorVar = colorOf((*j)["startColorVar"], d.startColorVar);
-  d.endColor = colorOf((*j)["endColor"], d.endColor);
-  d.endColorVar = colorOf((*j)["endColorVar"], d.endColorVar);
+  d.life = 0.75f;
+  d.lifeVar = 0.25f;
+  d.angle = 180;
+  d.angleVar = 180;
+  d.speed = 75;
+  d.speedVar = 25;
+  d.startSize = 20;
+  d.startSizeVar = 4;
+  d.endSize = 6;
+  d.endSizeVar = 2;
+  d.endColor = ColorF{1, 1, 1, 0};
+  d.additive = true;
+  double count = j->num("count", 50);
+  if (count < 1 || count > 2000) return refuse("count outside 1-2000");
+  d.count = static_cast<int>(count);
+  d.duration = static_cast<float>(j->num("duration", -1));
+  d.rate = static_cast<float>(std::max(0.0, j->num("rate", 0)));
+  float dummy = 0;
+  range("life", d.life, d.lifeVar, 0, 60);
+  range("angle", d.angle, d.angleVar, -720, 720);
+  range("speed", d.speed, d.speedVar, 0, 5000);
+  range("size_start", d.startSize, d.startSizeVar, 0, 1024);
+  range("size_end", d.endSize, d.endSizeVar, 0, 1024);
+  range("spin", dummy, dummy, -7200, 7200);  // particles are drawn unrotated
+  vec("gravity", d.gravity);
+  vec("spread", d.positionVar);
+  colour("colour_start", d.startColor);
+  colour("colour_end", d.endColor);
+  std::string blend = j->str("blend", "add");
+  if (blend != "add" && blend != "normal") ok = false;
+  d.additive = blend == "add";
   d.texture = j->str("texture", "");
-  d.additive = j->flag("additive", d.additive);
-  d.removeWhenDone = j->flag("removeWhenDone", d.removeWhenDone);
+  if (!ok) return refuse("a field has the wrong type or lies outside its range");
+  if (d.texture.empty()) return refuse("no texture");
   m = d;
   return true;
 }
@@ -113,7 +167,7 @@ Particles* Particles::preset(Preset which, int count) {
     m.additive = true;
   }
   if (count >= 0) m.count = count;
-  m.texture = "particles/dot.png";
+  m.texture = "engine/particle.png";
   return withModel(m);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Particle systems: an emitter model loaded from our particle files (JSON, see
-// docs/particles.md) or made from one of the built-in presets. Particles live
+// Particle systems: an emitter model loaded from our particle files (the JSON format of
+// docs/assets.md, "Particle files") or made from one of the built-in presets. Particles live
 // in the system's own space, so they move with it. They draw from a private
 // random stream, so effects never disturb the games' random sequences.
 #include <string>

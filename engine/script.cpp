@@ -135,7 +135,8 @@ bool runMonkey(unsigned seed, double seconds, Driver& d, const std::function<voi
   std::vector<std::string> failures;
   while (Stage::get().time() - start < seconds && failures.size() < 20) {
     int kind = std::uniform_int_distribution<int>(0, 99)(rng);
-    Vec2 p(coord(Stage::kDesignWidth), coord(Stage::kDesignHeight));
+    Size area = Stage::get().designSize();
+    Vec2 p(coord(area.width), coord(area.height));
     if (kind < 60) {
       d.tap(p);
     } else if (kind < 85) {

@@ -88,10 +88,15 @@ void Stage::end() {
   requestEnd();
 }
 
+void Stage::setDesignResolution(float width, float height, Policy policy) {
+  if (width > 0 && height > 0) design_ = Size(width, height);
+  policy_ = policy;
+}
+
 Vec2 Stage::frameToDesign(Vec2 p) const {
-  float sx = frameSize_.width > 0 ? kDesignWidth / frameSize_.width : 1;
-  float sy = frameSize_.height > 0 ? kDesignHeight / frameSize_.height : 1;
-  return {p.x * sx, kDesignHeight - p.y * sy};
+  float sx = frameSize_.width > 0 ? design_.width / frameSize_.width : 1;
+  float sy = frameSize_.height > 0 ? design_.height / frameSize_.height : 1;
+  return {p.x * sx, design_.height - p.y * sy};
 }
 
 void Stage::touchDown(int id, Vec2 p) {
@@ -166,7 +171,7 @@ void Stage::render(DrawList& out) {
     float a = fade_.t < half ? fade_.t / half : 1 - (fade_.t - half) / half;
     DrawItem veil;
     veil.kind = DrawItem::Solid;
-    veil.rect = Rect(0, 0, kDesignWidth, kDesignHeight);
+    veil.rect = Rect(0, 0, design_.width, design_.height);
     veil.color = Color4(fade_.color, static_cast<uint8_t>(std::lround(std::clamp(a, 0.0f, 1.0f) * 255)));
     out.push(veil);
   }

@@ -3,6 +3,8 @@
 // actions, per-frame updates and timers (scaled by the time scale), the commit
 // of the settings store and the release of objects nobody took.
 #include <functional>
+#include <memory>
+#include <string>
 
 #include "engine/draw_list.h"
 #include "engine/geometry.h"
@@ -12,6 +14,11 @@
 namespace eng {
 
 class Scene;
+
+// The display view an application creates before its first scene.
+struct View {
+  std::string title;
+};
 
 class Stage {
  public:
@@ -52,10 +59,15 @@ class Stage {
   // Ends the engine: the frame loop stops after this frame.
   void end();
 
-  // Display: the design area is stretched over the whole frame (exact fit).
+  // Display: the view, and the design area stretched over the whole frame (exact fit).
+  enum class Policy { ExactFit };
+  void setView(std::unique_ptr<View> v) { view_ = std::move(v); }
+  View* view() const { return view_.get(); }
+  void setDesignResolution(float width, float height, Policy policy);
+  Policy policy() const { return policy_; }
   void setFrameSize(Size pixels) { frameSize_ = pixels; }
   Size frameSize() const { return frameSize_; }
-  Size designSize() const { return {kDesignWidth, kDesignHeight}; }
+  Size designSize() const { return design_; }
   Size visibleSize() const { return designSize(); }
   Vec2 visibleOrigin() const { return {0, 0}; }
   Vec2 frameToDesign(Vec2 pixelsFromTopLeft) const;
@@ -95,6 +107,9 @@ class Stage {
   double time_ = 0;
   unsigned long frames_ = 0;
   Size frameSize_{kDesignWidth, kDesignHeight};
+  Size design_{kDesignWidth, kDesignHeight};
+  Policy policy_ = Policy::ExactFit;
+  std::unique_ptr<View> view_;
 };
 
 }  // namespace eng

@@ -7,12 +7,12 @@ build=(cmake ninja-build g++ pkg-config libsqlite3-dev libtinyxml2-dev
        libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
        fonts-wqy-microhei fonts-dejavu-core fonts-liberation2 fonts-comic-neue)
 check=(libgtest-dev libgmock-dev openjdk-17-jdk-headless xvfb xauth)
-assets=(python3 python3-cairo lame vorbis-tools sox)
+assets=(python3 python3-cairo lame vorbis-tools libjpeg-turbo-progs fontconfig)
 bench=(libbenchmark-dev)
 
 case "${1:-play}" in
   play) want=("${build[@]}") ;;
-  check) want=("${build[@]}" "${check[@]}") ;;
+  check) want=("${build[@]}" "${check[@]}" "${assets[@]}") ;;
   assets) want=("${assets[@]}") ;;
   bench) want=("${build[@]}" "${bench[@]}") ;;
   *) echo "usage: $0 play|check|assets|bench" >&2; exit 2 ;;

@@ -101,7 +101,7 @@ TEST(Particles, FileModelAndLifetime) {
   Harness h;
   auto* scene = Scene::make();
   h.run(scene);
-  auto* p = Particles::fromFile("particles/demo_sparks.plist");
+  auto* p = Particles::fromFile("demo/burst.plist");
   ASSERT_GT(p->model().count, 0);
   scene->add(p);
   h.advance(0.5);

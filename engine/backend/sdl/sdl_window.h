@@ -11,6 +11,9 @@ struct WindowOptions {
   std::string title = "Star";
   float scale = 0;          // window size = design size x scale; 0 fits the screen
   bool fullscreen = false;
+  // Minimising or hiding the window, and showing it again. Empty: the stage's
+  // frame loop stops and starts.
+  std::function<void()> onBackground, onForeground;
 };
 
 // Opens the window, calls start() once (it runs the first scene) and runs

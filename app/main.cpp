@@ -1,0 +1,84 @@
+// starhall: the game on the desktop. The composition root: it alone knows
+// every game, picks the host and the backend, and starts GameApp.
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/demo_scene.h"
+#include "app/game_app.h"
+#include "app/host_select.h"
+#include "app/options.h"
+#include "engine/backend/sdl/sdl_window.h"
+#include "engine/driver.h"
+#include "engine/files.h"
+#include "engine/lifecycle.h"
+#include "engine/log.h"
+#include "engine/script.h"
+#include "engine/settings.h"
+#include "engine/stage.h"
+
+namespace {
+
+eng::Node* firstScene() { return DemoScene::create(); }
+
+int runHeadless(const Options& o, GameApp& app) {
+  eng::Driver driver;
+  driver.setEcho(true);
+  if (!app.launch()) return 1;
+  driver.frame();
+  bool ok = true;
+  if (!o.script.empty()) {
+    std::ifstream in(o.script);
+    if (!in) {
+      eng::log("cannot read the script %s", o.script.c_str());
+      return 2;
+    }
+    eng::ScriptHooks hooks;
+    hooks.shot = [](const std::string& file) { return eng::sdl::saveScreenshot(file); };
+    ok = eng::runScript(in, driver, hooks);
+  }
+  if (o.monkey) {
+    ok = eng::runMonkey(o.monkeySeed, o.seconds, driver, [] { eng::Stage::get().replace(firstScene()); }) && ok;
+  }
+  if (!o.screenshot.empty() && !eng::sdl::saveScreenshot(o.screenshot)) ok = false;
+  eng::settings().flush();
+  eng::Stage::get().reset();
+  return ok ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options o;
+  std::string error;
+  if (!parseOptions(std::vector<std::string>(argv + 1, argv + argc), o, error)) {
+    std::fprintf(stderr, "starhall: %s\n%s", error.c_str(), usage().c_str());
+    return 2;
+  }
+  if (o.help) {
+    std::printf("%s", usage().c_str());
+    return 0;
+  }
+  if (!o.assetDir.empty()) eng::setAssetRoot(o.assetDir);
+  eng::settings().open(o.dataDir.empty() ? defaultDataDir() : o.dataDir);
+  if (!selectHost(o.host)) {
+    std::fprintf(stderr, "starhall: cannot use the host \"%s\"\n", o.host.c_str());
+    return 2;
+  }
+  eng::sdl::installTextMetrics();
+  GameApp app(firstScene);
+  // A script or a screenshot on its own runs without a window.
+  if (o.headless || !o.script.empty() || !o.screenshot.empty()) return runHeadless(o, app);
+
+  eng::sdl::installMixerAudio();
+  eng::sdl::WindowOptions w;
+  w.scale = o.windowScale;
+  w.fullscreen = o.fullscreen;
+  w.onBackground = [&app] { app.wentToBackground(); };
+  w.onForeground = [&app] { app.cameToForeground(); };
+  int rc = eng::sdl::runWindowed(w, [&app] { app.launch(); });
+  eng::settings().flush();
+  eng::Stage::get().reset();
+  return rc;
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The command line of starhall.
+#include <string>
+#include <vector>
+
+struct Options {
+  bool headless = false;
+  std::string dataDir;      // empty: the XDG data directory
+  std::string assetDir;     // empty: the built-in asset root
+  std::string script;       // replay this script (headless unless --window)
+  std::string screenshot;   // after the script (or the first frame), write a PNG
+  bool monkey = false;
+  unsigned monkeySeed = 0;
+  double seconds = 60;
+  std::string host = "desktop";
+  float windowScale = 0;
+  bool fullscreen = false;
+  bool help = false;
+};
+
+// False with a message for an unknown option or a bad value.
+bool parseOptions(const std::vector<std::string>& args, Options& out, std::string& error);
+std::string usage();
+// $XDG_DATA_HOME/starhall, else ~/.local/share/starhall.
+std::string defaultDataDir();

@@ -1,0 +1,54 @@
+# The host bridge: generic calls, named calls, desktop host, host choice, callbacks.
+star_test(host_test
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/host_call_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/java_bridge_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/desktop_host_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/host_select_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/host_callback_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/modified_utf8_test.cpp
+    # Needs no Java VM, so it is tested here even where no JDK was found.
+    ${CMAKE_SOURCE_DIR}/engine/backend/jni/modified_utf8.cpp
+  LIBS star_host)
+if(TARGET host_test)
+  target_compile_definitions(host_test PRIVATE
+    STAR_GAME_VERSION="${STAR_GAME_VERSION}" STAR_GAME_VERSION_CODE=${STAR_GAME_VERSION_CODE})
+endif()
+
+# The same calls against a real Java VM and test host classes compiled here.
+# A Java VM and the sanitizers do not mix, so this test exists only in builds
+# without them (configure a second build with -DSTAR_SANITIZE=OFF to run it).
+option(STAR_JNI_TESTS "Build the host bridge test that runs a Java VM (needs a JDK)" ON)
+set(host_jni_test OFF)
+if(STAR_TESTS AND STAR_JNI_TESTS AND TARGET star_jni AND NOT STAR_SANITIZE)
+  find_package(Java COMPONENTS Development)  # javac, from the JDK the JNI backend uses
+  set(host_jni_test ${Java_FOUND})
+endif()
+if(host_jni_test)
+  set(java_dir ${CMAKE_CURRENT_LIST_DIR}/java)
+  set(java_sources
+    ${java_dir}/bridgetest/CallLog.java
+    ${java_dir}/bridgetest/Probe.java
+    ${java_dir}/com/brontel/AppHandler.java
+    ${java_dir}/com/brontel/AdManager.java
+    ${java_dir}/com/brontel/util/JNIHelper.java)
+  set(class_dir ${CMAKE_CURRENT_BINARY_DIR}/host_test_classes)
+  set(class_files)
+  foreach(source ${java_sources})
+    file(RELATIVE_PATH relative ${java_dir} ${source})
+    string(REGEX REPLACE "\\.java$" ".class" relative ${relative})
+    list(APPEND class_files ${class_dir}/${relative})
+  endforeach()
+  add_custom_command(OUTPUT ${class_files}
+    COMMAND ${Java_JAVAC_EXECUTABLE} -encoding UTF-8 -Xlint:all -Werror
+            -d ${class_dir} ${java_sources}
+    DEPENDS ${java_sources}
+    COMMENT "Compiling the Java test host")
+  add_custom_target(host_test_classes DEPENDS ${class_files})
+
+  star_test(host_jni_test
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/host_jni_test.cpp
+    LIBS star_host)
+  add_dependencies(host_jni_test host_test_classes)
+  target_compile_definitions(host_jni_test PRIVATE STAR_HOST_TEST_CLASSES="${class_dir}")
+endif()

@@ -1,0 +1,24 @@
+#pragma once
+// The process's Java VM through the invocation interface, and the calling
+// thread's environment in it.
+#include <jni.h>
+
+#include <string>
+#include <vector>
+
+namespace eng::jni {
+
+// The VM already running in this process (an embedding host or a test made
+// it), or null.
+JavaVM* runningJavaVm();
+
+// Starts the process's VM with these options ("-Djava.class.path=dir").
+// A process can start one VM only. Null after one log line when it cannot start.
+JavaVM* startJavaVm(const std::vector<std::string>& options);
+
+// The calling thread's environment. A thread the VM does not know yet is
+// attached as a daemon, so it never holds up the VM's shutdown; it stays
+// attached. Null after one log line when attaching fails.
+JNIEnv* threadEnv(JavaVM* vm);
+
+}  // namespace eng::jni

@@ -1,0 +1,211 @@
+#!/usr/bin/python3
+"""Makes every generated asset from the sources beside this file.
+
+  generate.py --assets DIR           regenerate into DIR (normally assets/)
+  generate.py --assets DIR --check   regenerate into a temp dir; exit 1 if DIR differs
+
+Sources: pictures/*.py, sounds/*.py, particles/*.py (one per game), plus the font map.
+generated.txt lists every file made with its SHA-256, so a file whose source is gone is
+removed by the next build and reported by --check.
+"""
+import argparse
+import concurrent.futures
+import importlib.util
+import multiprocessing
+import os
+import shutil
+import sys
+import tempfile
+import time
+import traceback
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+from assetlib import fontmap, registry, render  # noqa: E402
+
+MANIFEST = os.path.join(HERE, "generated.txt")
+SOURCE_DIRS = ("pictures", "sounds", "particles")
+
+
+def load_sources(root=HERE):
+    """Imports every source file in a fixed order; returns the declared assets."""
+    registry.clear()
+    registry.begin_source("assetlib/fontmap.py")
+    registry.text_file("fonts/fonts.map", fontmap.fonts_map_text())
+    for sub in SOURCE_DIRS:
+        folder = os.path.join(root, sub)
+        if not os.path.isdir(folder):
+            continue
+        for fname in sorted(os.listdir(folder)):
+            if not fname.endswith(".py") or fname.startswith("_"):
+                continue
+            rel = f"{sub}/{fname}"
+            registry.begin_source(rel)
+            spec = importlib.util.spec_from_file_location(f"src_{sub}_{fname[:-3]}",
+                                                          os.path.join(folder, fname))
+            module = importlib.util.module_from_spec(spec)
+            spec.loader.exec_module(module)
+    return registry.all_assets()
+
+
+_jobs = {}
+
+
+class BuildError(Exception):
+    pass
+
+
+def _where(error):
+    """The innermost line of a source file in the traceback, else the innermost line."""
+    frames = traceback.extract_tb(error.__traceback__)
+    ours = [f for f in frames if os.path.basename(os.path.dirname(f.filename)) in SOURCE_DIRS]
+    f = (ours or frames)[-1]
+    return f"{os.path.relpath(f.filename, HERE)}:{f.lineno}"
+
+
+def _make_one(name):
+    asset = _jobs["assets"][name]
+    try:
+        data = render.asset_bytes(asset, _jobs["pictures"])
+    except Exception as e:  # one clear line per broken asset instead of a worker traceback
+        raise BuildError(f"{name} (declared at {asset.source}:{asset.line}): "
+                         f"{type(e).__name__}: {e} [raised at {_where(e)}]") from None
+    path = os.path.join(_jobs["out"], name)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(data)
+    return name, render.digest(data)
+
+
+def make_all(assets, out, jobs):
+    """Renders every asset into out/; returns {name: sha256}."""
+    _jobs["assets"] = {a.name: a for a in assets}
+    _jobs["pictures"] = frozenset(a.name for a in assets if a.kind == "picture")
+    _jobs["out"] = out
+    names = [a.name for a in assets]
+    if jobs <= 1:
+        return dict(_make_one(n) for n in names)
+    # Forked workers inherit the declarations; each file is made by one worker on its own,
+    # so the bytes do not depend on the number of workers or their order.
+    ctx = multiprocessing.get_context("fork")
+    with concurrent.futures.ProcessPoolExecutor(jobs, mp_context=ctx) as pool:
+        return dict(pool.map(_make_one, names))
+
+
+def manifest_text(digests, sources):
+    lines = ["# Files made by tools/assets/build: sha256, path under assets/, source. Do not edit."]
+    lines += [f"{digests[n]}  {n}  {sources[n]}" for n in sorted(digests)]
+    return "\n".join(lines) + "\n"
+
+
+def read_manifest(path=MANIFEST):
+    names = {}
+    if os.path.exists(path):
+        with open(path, encoding="utf-8") as f:
+            for line in f:
+                if line.startswith("#") or not line.strip():
+                    continue
+                parts = line.rstrip("\n").split("  ")
+                if len(parts) >= 2:
+                    names[parts[1]] = parts[0]
+    return names
+
+
+def _same(a, b):
+    if not os.path.isfile(b):
+        return False
+    with open(a, "rb") as fa, open(b, "rb") as fb:
+        return fa.read() == fb.read()
+
+
+def check(staging, assets_dir, digests, manifest_now, manifest_path=MANIFEST):
+    problems = []
+    for name in sorted(digests):
+        dest = os.path.join(assets_dir, name)
+        if not os.path.isfile(dest):
+            problems.append(f"missing: {name}")
+        elif not _same(os.path.join(staging, name), dest):
+            problems.append(f"differs from its source: {name}")
+    listed = read_manifest(manifest_path)
+    for name in sorted(set(listed) - set(digests)):
+        if os.path.exists(os.path.join(assets_dir, name)):
+            problems.append(f"stale (no source makes it any more): {name}")
+    current = open(manifest_path, encoding="utf-8").read() if os.path.exists(manifest_path) else ""
+    if current != manifest_now:
+        problems.append(f"out of date: {os.path.relpath(manifest_path, HERE)}")
+    return problems
+
+
+def install(staging, assets_dir, digests, manifest_now, manifest_path=MANIFEST):
+    """Copies changed files into assets/, removes files whose source is gone, and refuses to
+    overwrite a file the pipeline did not make."""
+    listed = read_manifest(manifest_path)
+    foreign = [n for n in sorted(digests) if n not in listed
+               and os.path.exists(os.path.join(assets_dir, n))
+               and not _same(os.path.join(staging, n), os.path.join(assets_dir, n))]
+    if foreign:
+        raise SystemExit("assets: not overwriting files the pipeline did not make "
+                         "(remove them or the source):\n  " + "\n  ".join(foreign))
+    changed = 0
+    for name in sorted(digests):
+        src, dest = os.path.join(staging, name), os.path.join(assets_dir, name)
+        if _same(src, dest):
+            continue
+        os.makedirs(os.path.dirname(dest), exist_ok=True)
+        tmp = dest + ".tmp"
+        shutil.copyfile(src, tmp)
+        os.replace(tmp, dest)
+        changed += 1
+    removed = []
+    for name in sorted(set(listed) - set(digests)):
+        dest = os.path.join(assets_dir, name)
+        if os.path.exists(dest):
+            os.remove(dest)
+            removed.append(name)
+    with open(manifest_path, "w", encoding="utf-8") as f:
+        f.write(manifest_now)
+    return changed, removed
+
+
+def main(argv=None):
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("--assets", required=True, help="the assets/ directory")
+    ap.add_argument("--check", action="store_true", help="compare instead of writing")
+    ap.add_argument("--jobs", type=int, default=min(4, os.cpu_count() or 1))
+    ap.add_argument("--manifest", default=MANIFEST, help=argparse.SUPPRESS)
+    args = ap.parse_args(argv)
+    start = time.monotonic()
+    try:
+        assets = load_sources()
+    except (registry.SourceError, ValueError) as e:
+        print(f"assets: {e}", file=sys.stderr)
+        return 2
+    sources = {a.name: a.source for a in assets}
+    with tempfile.TemporaryDirectory(prefix="star-assets-") as staging:
+        try:
+            digests = make_all(assets, staging, args.jobs)
+        except BuildError as e:
+            print(f"assets: {e}", file=sys.stderr)
+            return 2
+        manifest_now = manifest_text(digests, sources)
+        if args.check:
+            problems = check(staging, args.assets, digests, manifest_now, args.manifest)
+            for p in problems:
+                print(f"assets: {p}", file=sys.stderr)
+            if problems:
+                print("assets: run tools/assets/build to regenerate", file=sys.stderr)
+                return 1
+            print(f"assets: {len(digests)} files match their sources "
+                  f"({time.monotonic() - start:.1f} s)")
+            return 0
+        changed, removed = install(staging, args.assets, digests, manifest_now, args.manifest)
+    for name in removed:
+        print(f"assets: removed {name} (its source is gone)")
+    print(f"assets: {len(digests)} files, {changed} written, {len(removed)} removed "
+          f"({time.monotonic() - start:.1f} s)")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
