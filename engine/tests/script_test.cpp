@@ -1,0 +1,99 @@
+// Replaying scripts and the monkey.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "engine/input.h"
+#include "engine/invariants.h"
+#include "engine/layer.h"
+#include "engine/clock.h"
+#include "engine/script.h"
+#include "engine/stage.h"
+#include "engine/testing/harness.h"
+#include "engine/widgets.h"
+
+using namespace eng;
+
+namespace {
+struct Scripted : ::testing::Test {
+  Harness h;
+  std::vector<std::string> touches;
+  void SetUp() override {
+    auto* scene = Scene::make();
+    auto* b = Button::make("");
+    b->setName("go");
+    b->setSize(100, 100);
+    b->setPosition(400, 800);
+    b->onClick([this](Node*) { touches.push_back("go"); });
+    scene->add(b);
+    TouchHandler t;
+    t.began = [this](const Touch& p) {
+      touches.push_back("down " + std::to_string(int(p.location.x)) + " " + std::to_string(int(p.location.y)));
+      return true;
+    };
+    t.moved = [this](const Touch& p) { touches.push_back("move " + std::to_string(int(p.location.x))); };
+    t.ended = [this](const Touch&) { touches.push_back("up"); };
+    Input::get().addTouch(scene, t);
+    h.run(scene);
+  }
+  bool run(const std::string& text) {
+    std::istringstream in(text);
+    return runScript(in, h, ScriptHooks{});
+  }
+};
+}  // namespace
+
+TEST_F(Scripted, CommandsDriveTouchesTimeClockAndStore) {
+  double t0 = Stage::get().time();
+  ASSERT_TRUE(run("# a comment\n"
+                  "down 10 20\nmove 30 20\nup 30 20\n"
+                  "wait 0.5\n"
+                  "tap-node go\n"
+                  "clock 2027-01-01T00:00:00\n"
+                  "set mallow_zuanshi int 250\nset name string 星 星\nset on bool true\nset f float 0.5\n"));
+  EXPECT_EQ(touches, (std::vector<std::string>{"down 10 20", "move 30", "up", "go"}));
+  EXPECT_GE(Stage::get().time() - t0, 0.5);
+  EXPECT_EQ(h.settings().getInt("mallow_zuanshi", 0), 250);
+  EXPECT_EQ(h.settings().getString("name", ""), "星 星");
+  EXPECT_TRUE(h.settings().getBool("on", false));
+  EXPECT_FLOAT_EQ(h.settings().getFloat("f", 0), 0.5f);
+  std::tm now = localTime();
+  EXPECT_EQ(now.tm_year, 127);
+}
+
+TEST_F(Scripted, BadLinesStopTheScriptWithTheirLineNumber) {
+  struct Case {
+    const char* text;
+    const char* why;
+  };
+  std::vector<Case> cases = {
+      {"wait\n", "line 1: wait needs seconds"},
+      {"tap 1\n", "line 1: needs X Y"},
+      {"tap 1 2 3\n", "line 1: needs X Y"},
+      {"wait 1\njump 3\n", "line 2: unknown command"},
+      {"clock 2027-13-01T00:00:00\n", "clock needs"},
+      {"set k int 1.5\n", "bad type or value"},
+      {"set k bool yes\n", "bad type or value"},
+      {"tap-node nothing_here\n", "no visible node"},
+      {"shot /tmp/x.png\n", "no drawing backend"},
+  };
+  for (auto& c : cases) {
+    h.forget();
+    EXPECT_FALSE(run(c.text)) << c.text;
+    EXPECT_TRUE(h.logged(c.why)) << c.text;
+  }
+}
+
+TEST_F(Scripted, MonkeyReportsFailedChecks) {
+  int calls = 0;
+  int id = addInvariant("counter", [&] { return ++calls == 3 ? std::string("went negative") : std::string(); });
+  testing::internal::CaptureStdout();
+  bool ok = runMonkey(7, 20, h, [] {});
+  std::string out = testing::internal::GetCapturedStdout();
+  removeInvariant(id);
+  EXPECT_FALSE(ok);
+  EXPECT_TRUE(h.logged("counter: went negative"));
+  EXPECT_NE(out.find("monkey seed 7:"), std::string::npos);
+  EXPECT_NE(out.find("1 failed checks"), std::string::npos);
+  EXPECT_TRUE(runMonkey(8, 10, h, [] {}));
+}
