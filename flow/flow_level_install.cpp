@@ -1,0 +1,91 @@
+#include "flow/flow_level_install.h"
+
+#include <cstdio>
+#include <set>
+
+#include "engine/log.h"
+#include "engine/settings.h"
+#include "flow/flow_grid.h"
+#include "flow/flow_level_index.h"
+#include "flow/flow_level_string.h"
+#include "flow/flow_progress.h"
+
+namespace flow {
+namespace {
+
+std::string problem(int line, const std::string& what) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "line %d: ", line);
+  return buf + what;
+}
+
+}  // namespace
+
+LevelFile parseLevelFile(const std::string& text) {
+  LevelFile file;
+  std::set<std::string> seen;
+  size_t pos = 0;
+  int lineNo = 0;
+  while (pos < text.size()) {
+    size_t end = text.find('\n', pos);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(pos, end - pos);
+    pos = end + 1;
+    ++lineNo;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty()) continue;
+    size_t space = line.find(' ');
+    std::string key = line.substr(0, space);
+    std::string value = space == std::string::npos ? std::string() : line.substr(space + 1);
+    std::optional<LevelAddress> at = parseLevelKey(key);
+    if (!at) {
+      file.problems.push_back(problem(lineNo, "no level key"));
+      continue;
+    }
+    if (!seen.insert(key).second) {
+      file.problems.push_back(problem(lineNo, key + " is given twice"));
+      continue;
+    }
+    int n = gridSizeOfSection(at->section);
+    std::string why;
+    std::optional<std::vector<FlowPair>> pairs = parseLevelString(value, n * n, &why);
+    if (!pairs || pairs->empty()) {
+      file.problems.push_back(problem(lineNo, key + ": " + (pairs ? "no pairs" : why)));
+      continue;
+    }
+    file.levels.emplace_back(std::move(key), std::move(value));
+  }
+  return file;
+}
+
+InstallResult installLevels(eng::Settings& store, const std::optional<std::string>& fileText,
+                            const InstallWatcher& watch) {
+  if (store.getBool(kInstalledKey, false)) return InstallResult::AlreadyInstalled;
+  if (!fileText) {
+    eng::log("flow: the level file %s cannot be read; levels are not installed", kLevelFile);
+    return InstallResult::NoLevelFile;
+  }
+  auto tell = [&](InstallStep step, const std::string& key) {
+    if (watch) watch(step, key);
+  };
+  LevelFile file = parseLevelFile(*fileText);
+  for (const std::string& line : file.problems) {
+    eng::log("flow: %s %s refused", kLevelFile, line.c_str());
+  }
+  for (const auto& [key, value] : file.levels) {
+    store.setString(key, value);
+    tell(InstallStep::WroteLevel, key);
+  }
+  store.setBool(kSoundOnKey, true);
+  tell(InstallStep::WroteSoundOn, kSoundOnKey);
+  // One transaction: either every string is on disk or none is.
+  store.flush();
+  tell(InstallStep::FlushedLevels, "");
+  store.setBool(kInstalledKey, true);
+  tell(InstallStep::WroteMarker, kInstalledKey);
+  store.flush();
+  tell(InstallStep::FlushedMarker, "");
+  return InstallResult::Installed;
+}
+
+}  // namespace flow
