@@ -1,5 +1,7 @@
 #include "engine/json.h"
 
+#include "engine/utf8.h"
+
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -85,23 +87,6 @@ class JsonReader {
     out.number_ = v;
     return true;
   }
-  static void utf8(std::string& out, unsigned cp) {
-    if (cp < 0x80) {
-      out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-      out += static_cast<char>(0xC0 | (cp >> 6));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-      out += static_cast<char>(0xE0 | (cp >> 12));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (cp >> 18));
-      out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-  }
   bool hex4(unsigned& v) {
     if (i_ + 4 > s_.size()) return fail("short \\u escape");
     v = 0;
@@ -146,7 +131,7 @@ class JsonReader {
             if (!hex4(lo)) return false;
             cp = 0x10000 + ((cp - 0xD800) << 10) + (lo - 0xDC00);
           }
-          utf8(out, cp);
+          appendUtf8(out, cp);
           break;
         }
         default: return fail("bad escape");

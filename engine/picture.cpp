@@ -72,13 +72,6 @@ void forgetPictureSizes() { cache().clear(); }
 
 void setTextMeasure(TextMeasure m) { measurer() = std::move(m); }
 
-size_t utf8Length(const std::string& s) {
-  size_t n = 0;
-  for (unsigned char c : s)
-    if ((c & 0xC0) != 0x80) ++n;
-  return n;
-}
-
 Size measureText(const std::string& text, const std::string& font, float size) {
   if (measurer()) return measurer()(text, font, size);
   // Estimate: wide (CJK) characters are one em, the rest about half of one.

@@ -17,7 +17,5 @@ void setTextMeasure(TextMeasure m);
 // Size of text laid out on one line per '\n'.
 Size measureText(const std::string& text, const std::string& font, float size);
 
-// Number of UTF-8 code points.
-size_t utf8Length(const std::string& s);
 
 }  // namespace eng
