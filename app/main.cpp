@@ -17,14 +17,31 @@
 #include "engine/script.h"
 #include "engine/settings.h"
 #include "engine/stage.h"
+#if STAR_HAVE_MALLOW_HALL
+#include "mallow/hall/mallow_hall_scene.h"
+#endif
 
 namespace {
 
+// The main hall; a build without the games starts the engine's demo.
+#if STAR_HAVE_MALLOW_HALL
+eng::Node* firstScene() { return mallowHallScene::createScene(); }
+#else
 eng::Node* firstScene() { return DemoScene::create(); }
+#endif
+
+// Whatever way main ends, the scene goes before the engine's singletons do.
+struct StageReset {
+  ~StageReset() {
+    eng::settings().flush();
+    eng::Stage::get().reset();
+  }
+};
 
 int runHeadless(const Options& o, GameApp& app) {
   eng::Driver driver;
   driver.setEcho(true);
+  StageReset resetAtEnd;
   if (!app.launch()) return 1;
   driver.frame();
   bool ok = true;
@@ -42,8 +59,6 @@ int runHeadless(const Options& o, GameApp& app) {
     ok = eng::runMonkey(o.monkeySeed, o.seconds, driver, [] { eng::Stage::get().replace(firstScene()); }) && ok;
   }
   if (!o.screenshot.empty() && !eng::sdl::saveScreenshot(o.screenshot)) ok = false;
-  eng::settings().flush();
-  eng::Stage::get().reset();
   return ok ? 0 : 1;
 }
 
@@ -77,8 +92,6 @@ int main(int argc, char** argv) {
   w.fullscreen = o.fullscreen;
   w.onBackground = [&app] { app.wentToBackground(); };
   w.onForeground = [&app] { app.cameToForeground(); };
-  int rc = eng::sdl::runWindowed(w, [&app] { app.launch(); });
-  eng::settings().flush();
-  eng::Stage::get().reset();
-  return rc;
+  StageReset resetAtEnd;
+  return eng::sdl::runWindowed(w, [&app] { app.launch(); });
 }

@@ -9,7 +9,7 @@ namespace eng::sdl {
 
 struct WindowOptions {
   std::string title = "Star";
-  float scale = 0;          // window size = design size x scale; 0 fits the screen
+  float scale = 0;  // window size = design size x scale; 0 fits the screen
   bool fullscreen = false;
   // Minimising or hiding the window, and showing it again. Empty: the stage's
   // frame loop stops and starts.

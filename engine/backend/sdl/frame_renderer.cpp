@@ -1,0 +1,345 @@
+#include "engine/backend/sdl/frame_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/stage.h"
+
+namespace eng::sdl {
+namespace {
+bool axisAligned(const Affine& t) {
+  float scale = std::fabs(t.a) + std::fabs(t.d);
+  return std::fabs(t.b) <= 1e-5f * scale && std::fabs(t.c) <= 1e-5f * scale;
+}
+
+// A turn after a scale (mirrored or not), no skew: what a turned copy can draw.
+// Pixel space has y down, so an unturned node's y axis points up the screen.
+struct Turn {
+  float degrees, scaleX, scaleY;
+  bool mirrorY;
+};
+bool asTurn(const Affine& t, Turn& out) {
+  float sx = std::sqrt(t.a * t.a + t.b * t.b), sy = std::sqrt(t.c * t.c + t.d * t.d);
+  if (!(sx > 0) || !(sy > 0)) return false;
+  if (std::fabs(t.a * t.c + t.b * t.d) > 1e-4f * sx * sy) return false;  // skewed
+  float angle = std::atan2(t.b, t.a);
+  // Where the node's y axis goes if not mirrored: the turned (0, -1).
+  float ux = std::sin(angle), uy = -std::cos(angle);
+  out = Turn{angle * 180.0f / kPi, sx, sy, (t.c * ux + t.d * uy) < 0};
+  return true;
+}
+
+SDL_Color sdlColor(Color4 c) { return SDL_Color{c.r, c.g, c.b, c.a}; }
+
+Color4 mix(Color4 a, Color4 b, float t) {
+  t = std::clamp(t, 0.0f, 1.0f);
+  auto m = [t](uint8_t x, uint8_t y) {
+    return static_cast<uint8_t>(
+        std::lround(static_cast<float>(x) + (static_cast<float>(y) - static_cast<float>(x)) * t));
+  };
+  return Color4(m(a.r, b.r), m(a.g, b.g), m(a.b, b.b), m(a.a, b.a));
+}
+
+// Few distinct font sizes while a label scales in an animation: exact up to
+// 32 pixels, then in steps of 2, then of 4; the quad makes up the rest.
+int quantizedPixels(float want) {
+  int px = static_cast<int>(std::lround(want));
+  if (px <= 32) return std::max(px, 1);
+  if (px <= 64) return (px + 1) / 2 * 2;
+  return std::min((px + 2) / 4 * 4, 512);
+}
+
+void setQuad(SDL_Vertex* v, const Vec2 corners[4], const SDL_Color colors[4], const float uv[4][2]) {
+  for (int i = 0; i < 4; ++i) {
+    v[i].position = SDL_FPoint{corners[i].x, corners[i].y};
+    v[i].color = colors[i];
+    v[i].tex_coord = SDL_FPoint{uv[i][0], uv[i][1]};
+  }
+}
+
+const int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+}  // namespace
+
+namespace {
+bool isSoftware(SDL_Renderer* r) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+}  // namespace
+
+FrameRenderer::FrameRenderer(SDL_Renderer* renderer)
+    : renderer_(renderer), software_(isSoftware(renderer)), textures_(renderer, software_), texts_(renderer) {
+  if (software_) scaled_ = std::make_unique<ScaledCopies>(renderer);
+}
+
+bool FrameRenderer::coversTarget(const DrawItem& item, const Affine& t) {
+  if (!axisAligned(t) || item.color.a != 255 || item.additive) return false;
+  if (item.kind == DrawItem::Picture) {
+    const Picture& pic = textures_.get(item.picture);
+    if (!pic.texture || !pic.opaque || item.source.size.width > 0) return false;
+  } else if (item.kind != DrawItem::Solid) {
+    return false;
+  }
+  Rect box = t.applyRect(item.rect);
+  return box.minX() <= 0 && box.minY() <= 0 && box.maxX() >= static_cast<float>(width_) &&
+         box.maxY() >= static_cast<float>(height_);
+}
+
+void FrameRenderer::draw(const DrawList& list, int width, int height) {
+  width_ = width;
+  height_ = height;
+  clips_.clear();
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  // Design points (origin bottom left, y up) to target pixels (top left, y down).
+  Affine design;
+  design.a = static_cast<float>(width) / Stage::kDesignWidth;
+  design.d = -static_cast<float>(height) / Stage::kDesignHeight;
+  design.ty = static_cast<float>(height);
+  const auto& items = list.items();
+  if (items.empty() || !coversTarget(items.front(), design * items.front().transform)) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+  }
+  for (const DrawItem& item : list.items()) {
+    if (item.kind == DrawItem::ClipEnd) {
+      clipEnd();
+      continue;
+    }
+    Affine toPixels = design * item.transform;
+    if (item.kind == DrawItem::ClipBegin) {
+      clipBegin(item, toPixels);
+      continue;
+    }
+    if (!clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0)) continue;  // cut away entirely
+    switch (item.kind) {
+      case DrawItem::Picture:
+        picture(item, toPixels);
+        break;
+      case DrawItem::Solid:
+        solid(item, toPixels);
+        break;
+      case DrawItem::Gradient:
+        gradient(item, toPixels);
+        break;
+      case DrawItem::Text:
+        text(item, toPixels);
+        break;
+      default:
+        break;
+    }
+  }
+  clips_.clear();
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  if (scaled_) scaled_->endFrame();
+}
+
+void FrameRenderer::picture(const DrawItem& item, const Affine& toPixels) {
+  if (item.color.a == 0) return;
+  const Picture& pic = textures_.get(item.picture);
+  if (!pic.texture) return;
+  SDL_Rect source{0, 0, pic.width, pic.height};
+  if (item.source.size.width > 0 && item.source.size.height > 0) {
+    // The source comes from layouts and atlases: keep it inside the picture.
+    int x0 = std::clamp(static_cast<int>(std::lround(item.source.minX())), 0, pic.width);
+    int y0 = std::clamp(static_cast<int>(std::lround(item.source.minY())), 0, pic.height);
+    int x1 = std::clamp(static_cast<int>(std::lround(item.source.maxX())), 0, pic.width);
+    int y1 = std::clamp(static_cast<int>(std::lround(item.source.maxY())), 0, pic.height);
+    if (x1 <= x0 || y1 <= y0) return;
+    source = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+  }
+  texturedQuad(pic, toPixels, item.rect, source, item.flipX, item.flipY, item.color, item.additive);
+}
+
+void FrameRenderer::texturedQuad(const Picture& pic, const Affine& t, const Rect& rect, SDL_Rect source, bool flipX,
+                                 bool flipY, Color4 color, bool additive) {
+  if (rect.size.width <= 0 || rect.size.height <= 0) return;
+  SDL_Texture* texture = pic.texture;
+  const int texW = pic.width, texH = pic.height;
+  SDL_BlendMode blend = additive                         ? SDL_BLENDMODE_ADD
+                        : (pic.opaque && color.a == 255) ? SDL_BLENDMODE_NONE
+                                                         : SDL_BLENDMODE_BLEND;
+  if (axisAligned(t)) {
+    Vec2 p0 = t.apply({rect.minX(), rect.minY()}), p1 = t.apply({rect.maxX(), rect.maxY()});
+    SDL_FRect dst{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)};
+    if (dst.w <= 0 || dst.h <= 0) return;
+    int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
+    if (scaled_ && pic.pixels && (w != source.w || h != source.h)) {
+      if (SDL_Texture* copy = scaled_->get(pic.pixels, source, w, h)) {
+        texture = copy;
+        source = SDL_Rect{0, 0, w, h};
+        dst.w = static_cast<float>(w);
+        dst.h = static_cast<float>(h);
+      }
+    }
+    SDL_SetTextureBlendMode(texture, blend);
+    // A negative scale mirrors the picture as a flip would.
+    bool mirrorX = flipX != (p1.x < p0.x);
+    bool mirrorY = flipY != (p1.y > p0.y);
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
+    if (flip == 0)
+      SDL_RenderCopyF(renderer_, texture, &source, &dst);
+    else
+      SDL_RenderCopyExF(renderer_, texture, &source, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    return;
+  }
+  SDL_SetTextureBlendMode(texture, blend);
+  Turn turn;
+  if (asTurn(t, turn)) {
+    // A turned copy rather than two triangles: the software renderer draws it
+    // several times faster, and takes two triangles over an upright rectangle
+    // for a mirrored copy, which a quarter turn is not.
+    Vec2 centre = t.apply({rect.midX(), rect.midY()});
+    float w = turn.scaleX * rect.size.width, h = turn.scaleY * rect.size.height;
+    SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
+    int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | ((flipY != turn.mirrorY) ? SDL_FLIP_VERTICAL : 0);
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    // Smooth turning in software costs four times as much: turned pictures are sampled plainly there.
+    if (software_) SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    SDL_RenderCopyExF(renderer_, texture, &source, &dst, turn.degrees, nullptr, static_cast<SDL_RendererFlip>(flip));
+    if (software_) SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return;
+  }
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  float left = static_cast<float>(source.x) / static_cast<float>(texW);
+  float right = static_cast<float>(source.x + source.w) / static_cast<float>(texW);
+  float top = static_cast<float>(source.y) / static_cast<float>(texH);
+  float bottom = static_cast<float>(source.y + source.h) / static_cast<float>(texH);
+  if (flipX) std::swap(left, right);
+  if (flipY) std::swap(top, bottom);
+  // Node space has y up: the rect's bottom edge shows the source's bottom row.
+  const Vec2 corners[4] = {t.apply({rect.minX(), rect.minY()}), t.apply({rect.maxX(), rect.minY()}),
+                           t.apply({rect.maxX(), rect.maxY()}), t.apply({rect.minX(), rect.maxY()})};
+  const float uv[4][2] = {{left, bottom}, {right, bottom}, {right, top}, {left, top}};
+  SDL_Color c = sdlColor(color);
+  const SDL_Color colors[4] = {c, c, c, c};
+  SDL_Vertex v[4];
+  setQuad(v, corners, colors, uv);
+  SDL_RenderGeometry(renderer_, texture, v, 4, kQuadIndices, 6);
+}
+
+void FrameRenderer::solid(const DrawItem& item, const Affine& t) {
+  const Color4 c = item.color;
+  if (c.a == 0 || item.rect.size.width <= 0 || item.rect.size.height <= 0) return;
+  SDL_SetRenderDrawBlendMode(renderer_, item.additive ? SDL_BLENDMODE_ADD
+                                        : c.a == 255  ? SDL_BLENDMODE_NONE
+                                                      : SDL_BLENDMODE_BLEND);
+  const Rect& r = item.rect;
+  if (axisAligned(t)) {
+    Vec2 p0 = t.apply({r.minX(), r.minY()}), p1 = t.apply({r.maxX(), r.maxY()});
+    SDL_FRect dst{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)};
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(renderer_, &dst);
+    return;
+  }
+  const Vec2 corners[4] = {t.apply({r.minX(), r.minY()}), t.apply({r.maxX(), r.minY()}), t.apply({r.maxX(), r.maxY()}),
+                           t.apply({r.minX(), r.maxY()})};
+  SDL_Color sc = sdlColor(c);
+  const SDL_Color colors[4] = {sc, sc, sc, sc};
+  const float uv[4][2] = {};
+  SDL_Vertex v[4];
+  setQuad(v, corners, colors, uv);
+  SDL_RenderGeometry(renderer_, nullptr, v, 4, kQuadIndices, 6);
+}
+
+void FrameRenderer::gradient(const DrawItem& item, const Affine& t) {
+  const Rect& r = item.rect;
+  if ((item.color.a == 0 && item.color2.a == 0) || r.size.width <= 0 || r.size.height <= 0) return;
+  Vec2 dir = item.direction;
+  float len = dir.length();
+  dir = len > 0 ? dir * (1 / len) : Vec2(0, -1);
+  // Along the direction the rect spans `extent`; its first corner there is t = 0.
+  float extent = std::fabs(r.size.width * dir.x) + std::fabs(r.size.height * dir.y);
+  Vec2 mid(r.midX(), r.midY());
+  const Vec2 nodeCorners[4] = {{r.minX(), r.minY()}, {r.maxX(), r.minY()}, {r.maxX(), r.maxY()}, {r.minX(), r.maxY()}};
+  Vec2 corners[4];
+  SDL_Color colors[4];
+  for (int i = 0; i < 4; ++i) {
+    Vec2 rel = nodeCorners[i] - mid;
+    float along = extent > 0 ? 0.5f + (rel.x * dir.x + rel.y * dir.y) / extent : 0;
+    colors[i] = sdlColor(mix(item.color, item.color2, along));
+    corners[i] = t.apply(nodeCorners[i]);
+  }
+  bool opaque = item.color.a == 255 && item.color2.a == 255;
+  SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  const float uv[4][2] = {};
+  SDL_Vertex v[4];
+  setQuad(v, corners, colors, uv);
+  SDL_RenderGeometry(renderer_, nullptr, v, 4, kQuadIndices, 6);
+}
+
+void FrameRenderer::text(const DrawItem& item, const Affine& t) {
+  if (item.text.empty() || item.color.a == 0 || item.fontSize <= 0) return;
+  // Rendered at the pixel size it shows at, so it stays sharp in any window.
+  float yScale = std::sqrt(t.c * t.c + t.d * t.d);
+  if (!(yScale > 0)) return;
+  int pixels = quantizedPixels(item.fontSize * yScale);
+  float k = item.fontSize / static_cast<float>(pixels);  // node units per text pixel
+  const Rect& r = item.rect;
+  TextRequest request{item.text, item.font, item.fontSize, pixels, r.size.width, item.hAlign};
+  const TextImage& image = texts_.get(request);
+  if (!image.texture) return;
+  float w = static_cast<float>(image.width) * k, h = static_cast<float>(image.height) * k;
+  float x = item.hAlign == HAlign::Left ? r.minX() : item.hAlign == HAlign::Center ? r.midX() - w / 2 : r.maxX() - w;
+  float y = item.vAlign == VAlign::Top ? r.maxY() - h : item.vAlign == VAlign::Center ? r.midY() - h / 2 : r.minY();
+  Picture pic;
+  pic.texture = image.texture;
+  pic.width = image.width;
+  pic.height = image.height;
+  texturedQuad(pic, t, Rect(x, y, w, h), SDL_Rect{0, 0, image.width, image.height}, false, false, item.color, false);
+}
+
+void FrameRenderer::clipBegin(const DrawItem& item, const Affine& t) {
+  Rect box = t.applyRect(item.rect);
+  int x0 = std::clamp(static_cast<int>(std::lround(box.minX())), 0, width_);
+  int y0 = std::clamp(static_cast<int>(std::lround(box.minY())), 0, height_);
+  int x1 = std::clamp(static_cast<int>(std::lround(box.maxX())), 0, width_);
+  int y1 = std::clamp(static_cast<int>(std::lround(box.maxY())), 0, height_);
+  if (!clips_.empty()) {
+    // Nested clips: what both let through.
+    const SDL_Rect& outer = clips_.back();
+    x0 = std::max(x0, outer.x);
+    y0 = std::max(y0, outer.y);
+    x1 = std::min(x1, outer.x + outer.w);
+    y1 = std::min(y1, outer.y + outer.h);
+  }
+  SDL_Rect clip{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+  clips_.push_back(clip);
+  if (clip.w > 0 && clip.h > 0) SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+void FrameRenderer::clipEnd() {
+  if (clips_.empty()) return;  // an end without a beginning cuts nothing
+  clips_.pop_back();
+  if (clips_.empty()) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+  } else if (clips_.back().w > 0 && clips_.back().h > 0) {
+    SDL_RenderSetClipRect(renderer_, &clips_.back());
+  }
+}
+
+namespace {
+bool sameRect(const Rect& a, const Rect& b) { return a.origin == b.origin && a.size == b.size; }
+bool sameAffine(const Affine& a, const Affine& b) {
+  return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
+}
+bool sameItem(const DrawItem& a, const DrawItem& b) {
+  return a.kind == b.kind && sameAffine(a.transform, b.transform) && sameRect(a.rect, b.rect) && a.color == b.color &&
+         a.color2 == b.color2 && a.direction == b.direction && a.picture == b.picture && sameRect(a.source, b.source) &&
+         a.flipX == b.flipX && a.flipY == b.flipY && a.additive == b.additive && a.text == b.text && a.font == b.font &&
+         a.fontSize == b.fontSize && a.hAlign == b.hAlign && a.vAlign == b.vAlign;
+}
+}  // namespace
+
+bool sameDrawing(const DrawList& a, const DrawList& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (!sameItem(a.items()[i], b.items()[i])) return false;
+  return true;
+}
+
+}  // namespace eng::sdl

@@ -1,0 +1,47 @@
+#pragma once
+// Drawing without a display: the software renderer on a plain surface. Used by
+// screenshots, the screenshot tests and the benchmarks.
+#include <SDL2/SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/backend/sdl/frame_renderer.h"
+#include "engine/draw_list.h"
+#include "engine/geometry.h"
+
+namespace eng::sdl {
+
+class OffscreenCanvas {
+ public:
+  OffscreenCanvas(int width, int height);
+  ~OffscreenCanvas();
+  OffscreenCanvas(const OffscreenCanvas&) = delete;
+  OffscreenCanvas& operator=(const OffscreenCanvas&) = delete;
+
+  // False (logged) when the surface or the renderer could not be made.
+  bool ok() const { return renderer_ != nullptr; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+  // Draws a list, or the running scene as it looks now; the pixels are ready
+  // to read when these return.
+  void draw(const DrawList& list);
+  void drawStage();
+  bool savePng(const std::string& file) const;
+
+  // Pixel colour, from the top left (alpha is always 255).
+  Color4 pixel(int x, int y) const;
+  // The pixel showing a design point (540 x 960, origin bottom left).
+  Color4 pixelAt(Vec2 design) const;
+
+  FrameRenderer& renderer() { return *frame_; }
+
+ private:
+  int width_, height_;
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<FrameRenderer> frame_;
+};
+
+}  // namespace eng::sdl

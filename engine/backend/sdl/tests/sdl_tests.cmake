@@ -1,0 +1,10 @@
+# Screenshot tests: the software renderer without a display, checked by reading pixels back.
+star_test(sdl_tests
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/screen_fixture.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/render_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/text_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/input_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/window_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mixer_test.cpp
+  LIBS star_sdl star_testing)

@@ -1,0 +1,56 @@
+#pragma once
+// Rendered texts as textures of one renderer, kept in a small least-recently-
+// used cache, so an unchanged label costs nothing per frame. Texts are
+// rendered white and tinted when drawn: a label that fades or changes colour
+// reuses its texture.
+#include <SDL2/SDL.h>
+
+#include <list>
+#include <string>
+#include <unordered_map>
+
+#include "engine/draw_list.h"
+
+namespace eng::sdl {
+
+struct TextImage {
+  SDL_Texture* texture = nullptr;  // null: nothing to draw
+  int width = 0, height = 0;       // pixels
+};
+
+struct TextRequest {
+  std::string text, font;
+  float fontSize = 0;           // design points
+  int pixels = 0;               // font size in pixels as drawn
+  float boxWidth = 0;           // design points; a text wider than its box breaks into lines
+  HAlign align = HAlign::Left;  // of the lines inside the block
+};
+
+class TextCache {
+ public:
+  static constexpr size_t kCapacity = 256;
+
+  explicit TextCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+  ~TextCache();
+  TextCache(const TextCache&) = delete;
+  TextCache& operator=(const TextCache&) = delete;
+
+  const TextImage& get(const TextRequest& request);
+  size_t size() const { return order_.size(); }
+  // How many times a text was rendered (cache misses).
+  unsigned long renders() const { return renders_; }
+
+ private:
+  struct Entry {
+    std::string key;
+    TextImage image;
+  };
+  TextImage render(const TextRequest& request);
+
+  SDL_Renderer* renderer_;
+  std::list<Entry> order_;  // most recent first
+  std::unordered_map<std::string, std::list<Entry>::iterator> index_;
+  unsigned long renders_ = 0;
+};
+
+}  // namespace eng::sdl

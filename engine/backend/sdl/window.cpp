@@ -1,0 +1,250 @@
+// The window and its frame loop.
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "engine/backend/sdl/fonts.h"
+#include "engine/backend/sdl/frame_renderer.h"
+#include "engine/backend/sdl/sdl_window.h"
+#include "engine/backend/sdl/window_input.h"
+#include "engine/lifecycle.h"
+#include "engine/log.h"
+#include "engine/stage.h"
+
+namespace eng::sdl {
+namespace {
+constexpr float kLongestFrame = 0.1f;  // a stall (a drag of the window, a debugger) is not a leap in time
+
+struct WindowSize {
+  int width, height;
+};
+
+// Design size times the scale, or 90% of the usable screen height (and never
+// wider than 90% of its width), keeping the design's 540:960.
+WindowSize initialSize(float scale) {
+  const float w = Stage::kDesignWidth, h = Stage::kDesignHeight;
+  if (scale > 0)
+    return {std::max(1, static_cast<int>(std::lround(w * scale))),
+            std::max(1, static_cast<int>(std::lround(h * scale)))};
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
+    return {static_cast<int>(w), static_cast<int>(h)};
+  float fit = std::min(0.9f * static_cast<float>(usable.h) / h, 0.9f * static_cast<float>(usable.w) / w);
+  return {std::max(1, static_cast<int>(std::lround(w * fit))), std::max(1, static_cast<int>(std::lround(h * fit)))};
+}
+
+// The name of the GL driver when it rasterises on the CPU (llvmpipe and its
+// kin), else empty. A renderer driver chosen by hand is kept as it is.
+std::string softwareGpu(SDL_Renderer* renderer) {
+  if (SDL_GetHint(SDL_HINT_RENDER_DRIVER)) return "";
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return "";
+  using GetString = const unsigned char* (*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned kGlRenderer = 0x1F01;
+  const char* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+  if (!name) return "";
+  for (const char* cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"})
+    if (std::strstr(name, cpu)) return name;
+  return "";
+}
+
+double seconds() {
+  return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// Frames per second and items drawn, bottom left, when the stage asks for them.
+class Stats {
+ public:
+  void frame(double now) {
+    ++frames_;
+    if (now - since_ >= 0.5) {
+      fps_ = static_cast<double>(frames_) / (now - since_);
+      frames_ = 0;
+      since_ = now;
+    }
+  }
+  void add(DrawList& list) const {
+    DrawItem d;
+    d.kind = DrawItem::Text;
+    d.rect = Rect(4, 4, 200, 24);
+    d.color = Color4(255, 255, 255, 255);
+    char line[64];
+    std::snprintf(line, sizeof line, "%.1f fps  %zu", fps_, list.size());
+    d.text = line;
+    d.fontSize = 16;
+    d.hAlign = HAlign::Left;
+    d.vAlign = VAlign::Bottom;
+    list.push(std::move(d));
+  }
+
+ private:
+  unsigned frames_ = 0;
+  double since_ = seconds(), fps_ = 0;
+};
+
+class Window {
+ public:
+  bool open(const WindowOptions& o) {
+    WindowSize size = initialSize(o.scale);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                               flags);
+    if (!window_) {
+      std::fprintf(stderr, "starhall: cannot open a window (SDL: %s)\n", SDL_GetError());
+      return false;
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    std::string rasteriser = renderer_ ? softwareGpu(renderer_) : "";
+    if (!rasteriser.empty()) {
+      // GL on a CPU rasteriser (a virtual machine, Xvfb) costs several times
+      // what our own software drawing does; present that straight to the window.
+      log("the GL driver draws on the CPU (%s): using the software renderer", rasteriser.c_str());
+      SDL_DestroyRenderer(renderer_);
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+      renderer_ = nullptr;
+    }
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+      std::fprintf(stderr, "starhall: cannot draw in the window (SDL: %s)\n", SDL_GetError());
+      return false;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0)
+      log("window %dx%d, renderer %s%s", size.width, size.height, info.name,
+          (info.flags & SDL_RENDERER_PRESENTVSYNC) ? " with vsync" : "");
+    frame_ = std::make_unique<FrameRenderer>(renderer_);
+    return true;
+  }
+
+  ~Window() {
+    frame_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+  }
+
+  // Window units and drawn pixels.
+  void sizes(Size& units, Size& pixels) const {
+    int w = 0, h = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    if (SDL_GetRendererOutputSize(renderer_, &pw, &ph) != 0) {
+      pw = w;
+      ph = h;
+    }
+    units = Size(static_cast<float>(w), static_cast<float>(h));
+    pixels = Size(static_cast<float>(pw), static_cast<float>(ph));
+  }
+
+  void show(const DrawList& list, Size pixels) {
+    frame_->draw(list, static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+    SDL_RenderPresent(renderer_);
+  }
+
+ private:
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<FrameRenderer> frame_;
+};
+
+int loop(const WindowOptions& options, const std::function<void()>& start) {
+  Window window;
+  if (!window.open(options)) return 1;
+  WindowInput input(options.onBackground, options.onForeground);
+  Size units, pixels;
+  window.sizes(units, pixels);
+  input.setSizes(units, pixels);
+  if (start) start();
+
+  Stage& stage = Stage::get();
+  DrawList shown, next;
+  Stats stats;
+  double last = seconds(), due = last;
+  SDL_Event e;
+  while (!endRequested()) {
+    while (SDL_PollEvent(&e)) input.handle(e);
+    if (endRequested()) break;
+    if (input.takeResized()) {
+      window.sizes(units, pixels);
+      input.setSizes(units, pixels);
+    }
+    if (!stage.looping()) {
+      // Nothing runs (in the background, by default): sleep until something happens.
+      SDL_WaitEventTimeout(nullptr, 250);
+      last = due = seconds();
+      continue;
+    }
+    double now = seconds();
+    float dt = static_cast<float>(std::clamp(now - last, 0.0, static_cast<double>(kLongestFrame)));
+    last = now;
+    stage.frame(dt);
+    if (endRequested()) break;
+    stage.render(next);
+    if (stage.showStats()) {
+      stats.frame(now);
+      stats.add(next);
+    }
+    // An unchanged screen is not drawn again, so an idle game costs next to
+    // nothing; a hidden window is not drawn at all.
+    if (!input.inBackground() && (input.takeRedraw() || !sameDrawing(next, shown))) {
+      window.show(next, pixels);
+      std::swap(shown, next);
+    }
+    // Sleep to the next frame time; after a late frame, start counting afresh
+    // rather than rushing to catch up.
+    double interval = stage.frameInterval();
+    due += interval;
+    now = seconds();
+    if (now > due + interval) due = now;
+    if (due > now) SDL_Delay(static_cast<Uint32>((due - now) * 1000));
+  }
+  return 0;
+}
+
+// Without a display SDL falls back to drivers that draw nowhere; they count
+// as a display only when asked for by name (SDL_VIDEODRIVER=offscreen).
+bool drawsNowhere(const char* driver) {
+  if (!driver) return true;
+  bool invisible = false;
+  for (const char* name : {"offscreen", "dummy", "evdev"}) invisible = invisible || SDL_strcasecmp(driver, name) == 0;
+  if (!invisible) return false;
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  return !(asked && SDL_strcasestr(asked, driver));
+}
+}  // namespace
+
+int runWindowed(const WindowOptions& options, const std::function<void()>& start) {
+  // With neither an X11 nor a Wayland display named, only the console's
+  // graphics could show the game; asking for it alone also keeps the other
+  // drivers' probes from printing their own complaints.
+  auto named = [](const char* var) {
+    const char* v = std::getenv(var);
+    return v && *v;
+  };
+  bool consoleOnly = !SDL_GetHint(SDL_HINT_VIDEODRIVER) && !named("DISPLAY") && !named("WAYLAND_DISPLAY");
+  if (consoleOnly) SDL_SetHint(SDL_HINT_VIDEODRIVER, "KMSDRM");
+  bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+  if (consoleOnly) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  std::string why = ok ? "" : SDL_GetError();
+  if (ok && drawsNowhere(SDL_GetCurrentVideoDriver())) {
+    why = std::string("no X11 or Wayland display, only the ") +
+          (SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "?") + " video driver";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    ok = false;
+  }
+  if (!ok) {
+    std::fprintf(stderr, "starhall: no display (SDL: %s). Run under Xvfb: xvfb-run -a ./play\n", why.c_str());
+    return 2;
+  }
+  int code = loop(options, start);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  return code;
+}
+
+}  // namespace eng::sdl

@@ -1,0 +1,152 @@
+#include "engine/backend/sdl/window_input.h"
+
+#include "engine/lifecycle.h"
+#include "engine/stage.h"
+
+namespace eng::sdl {
+namespace {
+constexpr int kMouseTouch = 0;
+
+bool isBackKey(SDL_Keycode k) { return k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK; }
+}  // namespace
+
+WindowInput::WindowInput(std::function<void()> onBackground, std::function<void()> onForeground)
+    : onBackground_(std::move(onBackground)), onForeground_(std::move(onForeground)) {
+  if (!onBackground_) onBackground_ = [] { Stage::get().stopLoop(); };
+  if (!onForeground_) onForeground_ = [] { Stage::get().startLoop(); };
+}
+
+void WindowInput::setSizes(Size windowUnits, Size pixels) {
+  units_ = windowUnits;
+  pixels_ = pixels;
+  Stage::get().setFrameSize(pixels);
+}
+
+Vec2 WindowInput::mouseToDesign(int x, int y) const {
+  float sx = units_.width > 0 ? pixels_.width / units_.width : 1;
+  float sy = units_.height > 0 ? pixels_.height / units_.height : 1;
+  return Stage::get().frameToDesign({static_cast<float>(x) * sx, static_cast<float>(y) * sy});
+}
+
+Vec2 WindowInput::fingerToDesign(float x, float y) const {
+  return Stage::get().frameToDesign({x * pixels_.width, y * pixels_.height});
+}
+
+int WindowInput::freeTouchId() const {
+  for (int id = 0;; ++id) {
+    bool used = mouseDown_ && id == kMouseTouch;
+    for (const auto& [finger, taken] : fingers_) used = used || taken == id;
+    if (!used) return id;
+  }
+}
+
+void WindowInput::goBackground() {
+  if (background_) return;
+  background_ = true;
+  onBackground_();
+}
+
+void WindowInput::goForeground() {
+  if (!background_) return;
+  background_ = false;
+  redraw_ = true;
+  onForeground_();
+}
+
+void WindowInput::handle(const SDL_Event& e) {
+  Stage& stage = Stage::get();
+  switch (e.type) {
+    case SDL_QUIT:
+      requestEnd();
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      // Touch screens also send mouse events; their fingers come as finger events.
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || mouseDown_) break;
+      mouseDown_ = true;
+      stage.touchDown(kMouseTouch, mouseToDesign(e.button.x, e.button.y));
+      break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
+      if (!(e.motion.state & SDL_BUTTON_LMASK)) {
+        // The release happened where we could not see it: end the touch here.
+        mouseDown_ = false;
+        stage.touchUp(kMouseTouch, mouseToDesign(e.motion.x, e.motion.y));
+        break;
+      }
+      stage.touchMove(kMouseTouch, mouseToDesign(e.motion.x, e.motion.y));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
+      mouseDown_ = false;
+      stage.touchUp(kMouseTouch, mouseToDesign(e.button.x, e.button.y));
+      break;
+    case SDL_FINGERDOWN: {
+      if (fingers_.count(e.tfinger.fingerId)) break;
+      int id = freeTouchId();
+      fingers_[e.tfinger.fingerId] = id;
+      stage.touchDown(id, fingerToDesign(e.tfinger.x, e.tfinger.y));
+      break;
+    }
+    case SDL_FINGERMOTION: {
+      auto it = fingers_.find(e.tfinger.fingerId);
+      if (it != fingers_.end()) stage.touchMove(it->second, fingerToDesign(e.tfinger.x, e.tfinger.y));
+      break;
+    }
+    case SDL_FINGERUP: {
+      auto it = fingers_.find(e.tfinger.fingerId);
+      if (it == fingers_.end()) break;
+      int id = it->second;
+      fingers_.erase(it);
+      stage.touchUp(id, fingerToDesign(e.tfinger.x, e.tfinger.y));
+      break;
+    }
+    case SDL_KEYDOWN:
+      if (e.key.repeat) break;
+      if (isBackKey(e.key.keysym.sym))
+        stage.keyDown(Key::Back);
+      else if (e.key.keysym.sym == SDLK_MENU)
+        stage.keyDown(Key::Menu);
+      break;
+    case SDL_KEYUP:
+      if (isBackKey(e.key.keysym.sym))
+        stage.keyUp(Key::Back);
+      else if (e.key.keysym.sym == SDLK_MENU)
+        stage.keyUp(Key::Menu);
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      goBackground();
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      goForeground();
+      break;
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+          goBackground();
+          break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+          goForeground();
+          break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          resized_ = true;
+          redraw_ = true;
+          break;
+        case SDL_WINDOWEVENT_EXPOSED:
+          redraw_ = true;
+          break;
+        case SDL_WINDOWEVENT_CLOSE:
+          requestEnd();
+          break;
+        default:
+          break;
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace eng::sdl
