@@ -48,10 +48,9 @@ void DemoScene::build(int page) {
     add(layout, 1);
   }
 
-  auto* next = Button::make("demo/button.png", "demo/button_pressed.png");
+  auto* next = page == 0 ? Button::make("demo/next.png", "demo/next_pressed.png")
+                          : Button::make("demo/return.png", "demo/return_pressed.png");
   next->setName("demo_next");
-  next->setTitle(page == 0 ? "下一页" : "返回");
-  next->setTitleStyle("", 30, Color4(255, 255, 255, 255));
   next->setPosition(area.width / 2, 70);
   next->onClick([page](Node*) {
     Audio::get().playEffect("demo/click.mp3");
