@@ -42,10 +42,10 @@ def load_sources(root=HERE):
                 continue
             rel = f"{sub}/{fname}"
             registry.begin_source(rel)
-            spec = importlib.util.spec_from_file_location(f"src_{sub}_{fname[:-3]}",
-                                                          os.path.join(folder, fname))
-            module = importlib.util.module_from_spec(spec)
-            spec.loader.exec_module(module)
+            source = importlib.util.spec_from_file_location(f"src_{sub}_{fname[:-3]}",
+                                                            os.path.join(folder, fname))
+            module = importlib.util.module_from_spec(source)
+            source.loader.exec_module(module)
     return registry.all_assets()
 
 
