@@ -3,6 +3,7 @@
 #include <charconv>
 #include <optional>
 
+#include "engine/files.h"
 #include "engine/log.h"
 
 namespace {
@@ -90,16 +91,10 @@ class Parser {
   explicit Parser(const std::string& source) : source_(source) {}
 
   ElsfkLayoutFile run(std::string_view text) {
-    size_t pos = 0;
-    while (pos <= text.size()) {
-      size_t nl = text.find('\n', pos);
-      if (nl == std::string_view::npos) nl = text.size();
-      std::string_view line = text.substr(pos, nl - pos);
-      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-      ++lineNo_;
+    eng::forEachLine(text, [this](int lineNo, std::string_view line) {
+      lineNo_ = lineNo;
       take(line);
-      pos = nl + 1;
-    }
+    });
     finishSection();
     return std::move(file_);
   }

@@ -58,4 +58,17 @@ std::optional<std::string> readAsset(const std::string& relative) {
   return text;
 }
 
+void forEachLine(std::string_view text, const std::function<void(int lineNo, std::string_view line)>& fn) {
+  int lineNo = 0;
+  size_t pos = 0;
+  while (pos < text.size()) {
+    size_t end = text.find('\n', pos);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(pos, end - pos);
+    pos = end + 1;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    fn(++lineNo, line);
+  }
+}
+
 }  // namespace eng

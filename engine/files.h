@@ -1,8 +1,10 @@
 #pragma once
 // Asset files: paths the game names ("mallowBlock/level_0.xml") are resolved
 // against one asset root. A missing file is logged once per path and reads as absent.
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace eng {
 
@@ -20,5 +22,11 @@ std::optional<std::string> readAsset(const std::string& relative);
 
 // Same, for a file outside the asset tree (no logging policy: callers decide).
 std::optional<std::string> readFile(const std::string& path);
+
+// Calls fn for each line of a text file's contents, numbered from 1, without its
+// '\n' and without a trailing '\r' (so CRLF files read like LF ones). Blank lines
+// are passed on too, so the numbers match an editor's; skipping them is the caller's
+// choice. A final '\n' does not start another line.
+void forEachLine(std::string_view text, const std::function<void(int lineNo, std::string_view line)>& fn);
 
 }  // namespace eng

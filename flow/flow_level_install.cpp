@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <set>
 
+#include "engine/files.h"
 #include "engine/log.h"
 #include "engine/settings.h"
 #include "flow/flow_grid.h"
@@ -24,37 +25,30 @@ std::string problem(int line, const std::string& what) {
 LevelFile parseLevelFile(const std::string& text) {
   LevelFile file;
   std::set<std::string> seen;
-  size_t pos = 0;
-  int lineNo = 0;
-  while (pos < text.size()) {
-    size_t end = text.find('\n', pos);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(pos, end - pos);
-    pos = end + 1;
-    ++lineNo;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.empty()) continue;
+  eng::forEachLine(text, [&](int lineNo, std::string_view line) {
+    if (line.empty()) return;
     size_t space = line.find(' ');
-    std::string key = line.substr(0, space);
-    std::string value = space == std::string::npos ? std::string() : line.substr(space + 1);
+    std::string key(line.substr(0, space));
+    std::string value;
+    if (space != std::string_view::npos) value = line.substr(space + 1);
     std::optional<LevelAddress> at = parseLevelKey(key);
     if (!at) {
       file.problems.push_back(problem(lineNo, "no level key"));
-      continue;
+      return;
     }
     if (!seen.insert(key).second) {
       file.problems.push_back(problem(lineNo, key + " is given twice"));
-      continue;
+      return;
     }
     int n = gridSizeOfSection(at->section);
     std::string why;
     std::optional<std::vector<FlowPair>> pairs = parseLevelString(value, n * n, &why);
     if (!pairs || pairs->empty()) {
       file.problems.push_back(problem(lineNo, key + ": " + (pairs ? "no pairs" : why)));
-      continue;
+      return;
     }
     file.levels.emplace_back(std::move(key), std::move(value));
-  }
+  });
   return file;
 }
 

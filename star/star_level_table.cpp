@@ -61,28 +61,24 @@ bool parseLine(std::string_view line, int& level, std::vector<int>& values, cons
 
 int parseStarLevelBoards(std::string_view text, StarLevelBoards& boards) {
   int added = 0;
-  int lineNumber = 0;
   std::set<int> inThisText;
-  while (!text.empty()) {
-    const size_t end = text.find('\n');
-    std::string_view line = trim(text.substr(0, end));
-    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-    ++lineNumber;
-    if (line.empty()) continue;
+  eng::forEachLine(text, [&](int lineNumber, std::string_view raw) {
+    const std::string_view line = trim(raw);
+    if (line.empty()) return;
     int level = 0;
     std::vector<int> values;
     const char* why = "";
     if (!parseLine(line, level, values, why)) {
       eng::log("star levels: line %d refused: %s", lineNumber, why);
-      continue;
+      return;
     }
     if (!inThisText.insert(level).second) {
       eng::log("star levels: line %d refused: level %d given twice", lineNumber, level);
-      continue;
+      return;
     }
     // A board loaded earlier stays; loading again is not a fault.
     if (boards.emplace(level, std::move(values)).second) ++added;
-  }
+  });
   return added;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/files.h"
 #include "sudu/sudu_rules.h"
 
 namespace sudu {
@@ -106,34 +107,26 @@ PuzzleLine parsePuzzleLine(const Kind& k, std::string_view line) {
 
 PuzzleTable parsePuzzleTable(const Kind& k, std::string_view text) {
   PuzzleTable table;
-  int lineNo = 0;
-  size_t pos = 0;
-  while (pos < text.size()) {
-    size_t end = text.find('\n', pos);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(pos, end - pos);
-    pos = end + 1;
-    ++lineNo;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (line.find_first_not_of(" \t") == std::string_view::npos) continue;
+  eng::forEachLine(text, [&](int lineNo, std::string_view line) {
+    if (line.find_first_not_of(" \t") == std::string_view::npos) return;
 
     PuzzleLine parsed = parsePuzzleLine(k, line);
     const std::string where = "line " + std::to_string(lineNo);
     if (parsed.level == 0) {
       table.problems.push_back(where + ": " + parsed.error);
-      continue;
+      return;
     }
     if (table.puzzles.count(parsed.level) || table.refused.count(parsed.level)) {
       table.problems.push_back(where + ": level " + std::to_string(parsed.level) +
                                " repeats an earlier line");
-      continue;
+      return;
     }
     if (parsed.puzzle) {
       table.puzzles.emplace(parsed.level, std::move(*parsed.puzzle));
     } else {
       table.refused.emplace(parsed.level, where + ": " + parsed.error);
     }
-  }
+  });
   return table;
 }
 

@@ -58,6 +58,8 @@ LayoutFileCheck checkLayoutFile(std::string_view text) {
   LayoutFileCheck out;
   Section* open = nullptr;
   bool skipping = false;  // the rows of a bad header
+  // Lines are split here, not by eng::forEachLine: this reading keeps a '\r', so a
+  // CRLF file is reported rather than forgiven as the game's loader forgives it.
   int lineNo = 0;
   size_t pos = 0;
   while (pos < text.size()) {

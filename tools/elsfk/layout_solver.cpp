@@ -6,6 +6,8 @@
 #include <bitset>
 #include <unordered_set>
 
+#include "tools/common/seeded_rng.h"
+
 namespace elsfk_tools {
 namespace {
 
@@ -35,13 +37,6 @@ struct State {
   int blocks = 0;
   double cost = 0;
 };
-
-uint64_t splitmix(uint64_t& x) {
-  uint64_t z = (x += 0x9E3779B97F4A7C15ull);
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-  return z ^ (z >> 31);
-}
 
 bool collides(const Board& b, const uint16_t* shape, int col, int row) {
   if (row < 0 || col < 0) return true;
@@ -211,8 +206,8 @@ void placements(const Board& b, int kind, std::vector<Placement>& out) {
 
 std::vector<int> pieceOrder(uint64_t seed, int count) {
   std::vector<int> order;
-  uint64_t x = seed;
-  for (int i = 0; i < count; ++i) order.push_back(static_cast<int>(splitmix(x) % 7));
+  tools::SeededRng rng(seed);
+  for (int i = 0; i < count; ++i) order.push_back(static_cast<int>(rng.next() % 7));
   return order;
 }
 

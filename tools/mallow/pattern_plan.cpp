@@ -3,24 +3,24 @@
 #include <algorithm>
 #include <set>
 
+#include "tools/common/seeded_rng.h"
+
 namespace mallowgen {
 
 namespace {
 
-// splitmix64: the same numbers on every compiler and library.
+// The shared splitmix64 stream, drawn from by plain modulo (one number per draw,
+// even when lo == hi), not by tools::SeededRng::between: the shipped patterns were
+// drawn this way.
 class Rng {
  public:
-  explicit Rng(std::uint64_t seed) : state_(seed) {}
-  std::uint64_t next() {
-    std::uint64_t z = (state_ += 0x9e3779b97f4a7c15ull);
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
-    return z ^ (z >> 31);
+  explicit Rng(std::uint64_t seed) : bits_(seed) {}
+  int between(int lo, int hi) {
+    return lo + static_cast<int>(bits_.next() % static_cast<std::uint64_t>(hi - lo + 1));
   }
-  int between(int lo, int hi) { return lo + static_cast<int>(next() % static_cast<std::uint64_t>(hi - lo + 1)); }
 
  private:
-  std::uint64_t state_;
+  tools::SeededRng bits_;
 };
 
 // Widths for `blocks` blocks summing to `cells`, each within the rule, or empty.

@@ -4,9 +4,9 @@
 #include <set>
 
 #include "sudu/sudu_rules.h"
+#include "tools/common/seeded_rng.h"
 #include "tools/sudu/sudu_generator.h"
 #include "tools/sudu/sudu_level_plan.h"
-#include "tools/sudu/sudu_rng.h"
 
 namespace sudu {
 namespace {
@@ -169,7 +169,7 @@ class Builder {
 
   const Kind& k_;
   const LevelPlan& plan_;
-  Rng rng_;
+  tools::SeededRng rng_;
   std::FILE* progress_;
   int poolPerLevel_;
   std::set<std::string> used_;  // questions already taken, so no level repeats another

@@ -12,7 +12,8 @@ namespace {
 // and backtracking on a dead end.
 class Filler {
  public:
-  Filler(const Kind& k, Rng& rng) : k_(k), h_(houses(k)), rng_(rng), grid_(k.cells(), 0) {}
+  Filler(const Kind& k, tools::SeededRng& rng)
+      : k_(k), h_(houses(k)), rng_(rng), grid_(k.cells(), 0) {}
 
   std::vector<int> run() {
     fill(k_.cells());
@@ -54,16 +55,18 @@ class Filler {
 
   const Kind& k_;
   const Houses& h_;
-  Rng& rng_;
+  tools::SeededRng& rng_;
   std::vector<int> grid_;
 };
 
 }  // namespace
 
-std::vector<int> randomSolution(const Kind& kind, Rng& rng) { return Filler(kind, rng).run(); }
+std::vector<int> randomSolution(const Kind& kind, tools::SeededRng& rng) {
+  return Filler(kind, rng).run();
+}
 
 std::vector<int> digQuestion(const Kind& kind, const std::vector<int>& answer, int targetGivens,
-                             Rng& rng) {
+                             tools::SeededRng& rng) {
   std::vector<int> question = answer;
   std::vector<int> order;
   for (int cell = 0; cell < kind.cells(); ++cell) order.push_back(cell);

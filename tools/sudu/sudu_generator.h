@@ -4,18 +4,18 @@
 #include <vector>
 
 #include "sudu/sudu_kind.h"
-#include "tools/sudu/sudu_rng.h"
+#include "tools/common/seeded_rng.h"
 
 namespace sudu {
 
 // A random complete solution under the kind's rules.
-std::vector<int> randomSolution(const Kind& kind, Rng& rng);
+std::vector<int> randomSolution(const Kind& kind, tools::SeededRng& rng);
 
 // Empties cells of `answer` in random order, keeping only removals after which
 // the question still has one solution, until `targetGivens` remain or no more
 // cell can go. The result may hold more givens than asked for.
 std::vector<int> digQuestion(const Kind& kind, const std::vector<int>& answer, int targetGivens,
-                             Rng& rng);
+                             tools::SeededRng& rng);
 
 int givenCount(const std::vector<int>& question);
 
