@@ -80,7 +80,10 @@ BenchAssets& assets() {
   return a;
 }
 
-enum Layout { Unscaled, LayoutScale, SomeTurned };
+// SomeTurned: every tenth sprite turned. Tinted: every other sprite tinted,
+// every third half faded, every seventh mirrored, as pieces look while they
+// are picked, fall and clear.
+enum Layout { Unscaled, LayoutScale, SomeTurned, Tinted };
 
 // The scene: background, 300 sprites on a jittered grid, 5 labels.
 void buildScene(Layout layout) {
@@ -100,6 +103,11 @@ void buildScene(Layout layout) {
                    80 + static_cast<float>(i / 15) * 40 + next() * 10);
     if (layout != Unscaled) s->setScale(0.75f);
     if (layout == SomeTurned && i % 10 == 0) s->setRotation(15 + next() * 60);
+    if (layout == Tinted) {
+      if (i % 2 == 0) s->setColor(eng::Color3(255, 200, 120));
+      if (i % 3 == 0) s->setOpacity(128);
+      s->setFlipX(i % 7 == 0);
+    }
     scene->add(s);
   }
   const char* texts[5] = {"得分 12345", "关卡 7", "最高分 98765", "剩余步数 23", "开始游戏"};
@@ -142,7 +150,7 @@ void SoftwareFrame(benchmark::State& state) {
   state.counters["items"] = static_cast<double>(list.size());
   eng::Stage::get().reset();
 }
-BENCHMARK(SoftwareFrame)->Arg(Unscaled)->Arg(LayoutScale)->Arg(SomeTurned)->Unit(benchmark::kMillisecond);
+BENCHMARK(SoftwareFrame)->Arg(Unscaled)->Arg(LayoutScale)->Arg(SomeTurned)->Arg(Tinted)->Unit(benchmark::kMillisecond);
 
 // From nothing to the first frame drawn: the fonts opened, the pictures
 // decoded, the scene built, a renderer made and the frame drawn.

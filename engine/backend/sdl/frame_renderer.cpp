@@ -67,9 +67,13 @@ bool isSoftware(SDL_Renderer* r) {
 }
 }  // namespace
 
-FrameRenderer::FrameRenderer(SDL_Renderer* renderer)
-    : renderer_(renderer), software_(isSoftware(renderer)), textures_(renderer, software_), texts_(renderer) {
-  if (software_) scaled_ = std::make_unique<ScaledCopies>(renderer);
+FrameRenderer::FrameRenderer(SDL_Renderer* renderer, SDL_Surface* target)
+    : renderer_(renderer),
+      target_(target),
+      software_(isSoftware(renderer)),
+      textures_(renderer, software_),
+      texts_(renderer, software_) {
+  if (software_) scaled_ = std::make_unique<ScaledCopies>();
 }
 
 bool FrameRenderer::coversTarget(const DrawItem& item, const Affine& t) {
@@ -88,6 +92,14 @@ bool FrameRenderer::coversTarget(const DrawItem& item, const Affine& t) {
 void FrameRenderer::draw(const DrawList& list, int width, int height) {
   width_ = width;
   height_ = height;
+  direct_ = false;
+  if (software_) {
+    SDL_Surface* surface = target_;
+    if (!surface)
+      if (SDL_Window* window = SDL_RenderGetWindow(renderer_)) surface = SDL_GetWindowSurface(window);
+    // Another pixel format (a 16-bit screen) is left to the renderer.
+    direct_ = SoftTarget::of(surface, soft_) && soft_.width >= width && soft_.height >= height;
+  }
   clips_.clear();
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -163,19 +175,11 @@ void FrameRenderer::texturedQuad(const Picture& pic, const Affine& t, const Rect
     Vec2 p0 = t.apply({rect.minX(), rect.minY()}), p1 = t.apply({rect.maxX(), rect.maxY()});
     SDL_FRect dst{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)};
     if (dst.w <= 0 || dst.h <= 0) return;
-    int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
-    if (scaled_ && pic.pixels && (w != source.w || h != source.h)) {
-      if (SDL_Texture* copy = scaled_->get(pic.pixels, source, w, h)) {
-        texture = copy;
-        source = SDL_Rect{0, 0, w, h};
-        dst.w = static_cast<float>(w);
-        dst.h = static_cast<float>(h);
-      }
-    }
-    SDL_SetTextureBlendMode(texture, blend);
     // A negative scale mirrors the picture as a flip would.
     bool mirrorX = flipX != (p1.x < p0.x);
     bool mirrorY = flipY != (p1.y > p0.y);
+    if (direct_ && directCopy(pic, dst, source, mirrorX, mirrorY, color, additive)) return;
+    SDL_SetTextureBlendMode(texture, blend);
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
     int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
@@ -220,6 +224,37 @@ void FrameRenderer::texturedQuad(const Picture& pic, const Affine& t, const Rect
   SDL_Vertex v[4];
   setQuad(v, corners, colors, uv);
   SDL_RenderGeometry(renderer_, texture, v, 4, kQuadIndices, 6);
+}
+
+bool FrameRenderer::directCopy(const Picture& pic, const SDL_FRect& dst, SDL_Rect source, bool mirrorX, bool mirrorY,
+                               Color4 color, bool additive) {
+  if (!pic.soft) return false;
+  // Wholly off the target (or not a number): nothing to draw.
+  if (!(dst.x < static_cast<float>(width_) && dst.y < static_cast<float>(height_) && dst.x + dst.w > 0 &&
+        dst.y + dst.h > 0))
+    return true;
+  if (dst.w > 16384 || dst.h > 16384) return false;
+  int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
+  const PremultipliedImage* image = pic.soft;
+  if (w != source.w || h != source.h) {
+    image = scaled_ && pic.pixels ? scaled_->get(pic.pixels, source, w, h) : nullptr;
+    if (!image) return false;
+    source = SDL_Rect{0, 0, w, h};
+  }
+  SoftCopy copy;
+  copy.source = source;
+  // Truncated as the renderer places its copies, so a picture that changes
+  // hands (its first scaled frame) stays where it was.
+  copy.x = static_cast<int>(dst.x);
+  copy.y = static_cast<int>(dst.y);
+  copy.clip = clips_.empty() ? SDL_Rect{0, 0, width_, height_} : clips_.back();
+  copy.color = color;
+  copy.mirrorX = mirrorX;
+  copy.mirrorY = mirrorY;
+  copy.additive = additive;
+  SDL_RenderFlush(renderer_);  // what the renderer still holds lies underneath
+  softCopy(*image, soft_, copy);
+  return true;
 }
 
 void FrameRenderer::solid(const DrawItem& item, const Affine& t) {
@@ -290,6 +325,7 @@ void FrameRenderer::text(const DrawItem& item, const Affine& t) {
   pic.texture = image.texture;
   pic.width = image.width;
   pic.height = image.height;
+  pic.soft = image.soft.get();
   texturedQuad(pic, t, Rect(x, y, w, h), SDL_Rect{0, 0, image.width, image.height}, false, false, item.color, false);
 }
 

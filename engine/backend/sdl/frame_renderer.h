@@ -1,12 +1,15 @@
 #pragma once
 // Puts a frame's draw list on an SDL renderer: the design area stretched over
-// the whole target (exact fit), each item under its full transform.
+// the whole target (exact fit), each item under its full transform. On a
+// software renderer, upright pictures and texts are drawn by our own code
+// straight into the target surface, the rest by the renderer, in list order.
 #include <SDL2/SDL.h>
 
 #include <memory>
 #include <vector>
 
 #include "engine/backend/sdl/scaled_copies.h"
+#include "engine/backend/sdl/soft_copy.h"
 #include "engine/backend/sdl/text_cache.h"
 #include "engine/backend/sdl/texture_cache.h"
 #include "engine/draw_list.h"
@@ -15,7 +18,9 @@ namespace eng::sdl {
 
 class FrameRenderer {
  public:
-  explicit FrameRenderer(SDL_Renderer* renderer);
+  // target: the surface a software renderer draws on; for a window's
+  // software renderer, null (the window's surface is found each frame).
+  explicit FrameRenderer(SDL_Renderer* renderer, SDL_Surface* target = nullptr);
   FrameRenderer(const FrameRenderer&) = delete;
   FrameRenderer& operator=(const FrameRenderer&) = delete;
 
@@ -40,11 +45,17 @@ class FrameRenderer {
   // A textured quad over `rect` (node space); source in texture pixels.
   void texturedQuad(const Picture& pic, const Affine& toPixels, const Rect& rect, SDL_Rect source, bool flipX,
                     bool flipY, Color4 color, bool additive);
+  // Draws an upright copy ourselves; false when the renderer must draw it.
+  bool directCopy(const Picture& pic, const SDL_FRect& dst, SDL_Rect source, bool mirrorX, bool mirrorY, Color4 color,
+                  bool additive);
   // Whether the first item hides the whole target, so clearing it first is wasted.
   bool coversTarget(const DrawItem& item, const Affine& toPixels);
 
   SDL_Renderer* renderer_;
+  SDL_Surface* target_;
   bool software_;
+  bool direct_ = false;  // this frame draws into soft_ itself
+  SoftTarget soft_;
   TextureCache textures_;
   TextCache texts_;
   std::unique_ptr<ScaledCopies> scaled_;  // software renderers only

@@ -27,7 +27,7 @@ OffscreenCanvas::OffscreenCanvas(int width, int height) : width_(width), height_
     log("software renderer: %s", SDL_GetError());
     return;
   }
-  frame_ = std::make_unique<FrameRenderer>(renderer_);
+  frame_ = std::make_unique<FrameRenderer>(renderer_, surface_);
 }
 
 OffscreenCanvas::~OffscreenCanvas() {

@@ -2,12 +2,7 @@
 
 namespace eng::sdl {
 
-ScaledCopies::~ScaledCopies() {
-  for (auto& [key, copy] : copies_)
-    if (copy.texture) SDL_DestroyTexture(copy.texture);
-}
-
-SDL_Texture* ScaledCopies::get(SDL_Surface* pixels, const SDL_Rect& source, int width, int height) {
+const PremultipliedImage* ScaledCopies::get(SDL_Surface* pixels, const SDL_Rect& source, int width, int height) {
   if (!pixels || width <= 0 || height <= 0 || width > 4096 || height > 4096) return nullptr;
   Key key{pixels, source.x, source.y, source.w, source.h, width, height};
   auto it = copies_.find(key);
@@ -19,29 +14,24 @@ SDL_Texture* ScaledCopies::get(SDL_Surface* pixels, const SDL_Rect& source, int 
   Copy& copy = it->second;
   bool steady = copy.lastFrame + 1 >= frame_;
   copy.lastFrame = frame_;
-  if (copy.texture || !steady) return copy.texture;
+  if (copy.image || !steady) return copy.image.get();
   size_t cost = static_cast<size_t>(width) * static_cast<size_t>(height);
   if (pixelsHeld_ + cost > kPixelBudget) return nullptr;
   SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, pixels->format->format);
   if (!scaled) return nullptr;
+  // Scaled as the renderer scales while drawing, then premultiplied.
   SDL_Rect src = source, dst{0, 0, width, height};
-  if (SDL_SoftStretchLinear(pixels, &src, scaled, &dst) == 0)
-    copy.texture = SDL_CreateTextureFromSurface(renderer_, scaled);
+  if (SDL_SoftStretchLinear(pixels, &src, scaled, &dst) == 0) copy.image = PremultipliedImage::from(scaled);
   SDL_FreeSurface(scaled);
-  if (copy.texture) pixelsHeld_ += cost;
-  return copy.texture;
+  if (copy.image) pixelsHeld_ += copy.image->pixelCount();
+  return copy.image.get();
 }
 
 void ScaledCopies::endFrame() {
   ++frame_;
   for (auto it = copies_.begin(); it != copies_.end();) {
     if (it->second.lastFrame + kKeepFrames < frame_) {
-      if (it->second.texture) {
-        int w = 0, h = 0;
-        SDL_QueryTexture(it->second.texture, nullptr, nullptr, &w, &h);
-        pixelsHeld_ -= static_cast<size_t>(w) * static_cast<size_t>(h);
-        SDL_DestroyTexture(it->second.texture);
-      }
+      if (it->second.image) pixelsHeld_ -= it->second.image->pixelCount();
       it = copies_.erase(it);
     } else {
       ++it;

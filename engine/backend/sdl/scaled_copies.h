@@ -1,14 +1,17 @@
 #pragma once
 // For the software renderer: pictures drawn at the same scaled size frame
 // after frame get a copy scaled once (smoothly), so each frame is a plain
-// one-to-one blit. The software renderer blends a scaled picture at about
-// twice the cost of an unscaled one, and most pictures are drawn scaled
-// (layouts are loaded at 0.75, windows are any size). A size seen for only one
-// frame (a picture growing in an animation) is drawn scaled as before.
+// one-to-one copy of our own drawing. Scaling while drawing costs several
+// times an unscaled copy, and most pictures are drawn scaled (layouts are
+// loaded at 0.75, windows are any size). A size seen for only one frame (a
+// picture growing in an animation) is left to the renderer to scale.
 #include <SDL2/SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
+
+#include "engine/backend/sdl/premultiplied_image.h"
 
 namespace eng::sdl {
 
@@ -17,13 +20,13 @@ class ScaledCopies {
   static constexpr size_t kPixelBudget = 8u << 20;   // 32 MB of copies at most
   static constexpr unsigned long kKeepFrames = 120;  // unused this long: dropped
 
-  explicit ScaledCopies(SDL_Renderer* renderer) : renderer_(renderer) {}
-  ~ScaledCopies();
+  ScaledCopies() = default;
   ScaledCopies(const ScaledCopies&) = delete;
   ScaledCopies& operator=(const ScaledCopies&) = delete;
 
-  // The part `source` of `pixels` scaled to width x height, or null (draw it scaled).
-  SDL_Texture* get(SDL_Surface* pixels, const SDL_Rect& source, int width, int height);
+  // The part `source` of `pixels` (ARGB8888 or RGB888) scaled to width x
+  // height, or null (draw it scaled). Kept while it is drawn frame after frame.
+  const PremultipliedImage* get(SDL_Surface* pixels, const SDL_Rect& source, int width, int height);
   // Once per frame, after drawing.
   void endFrame();
   size_t size() const { return copies_.size(); }
@@ -45,11 +48,10 @@ class ScaledCopies {
     }
   };
   struct Copy {
-    SDL_Texture* texture = nullptr;
+    std::unique_ptr<PremultipliedImage> image;
     unsigned long lastFrame = 0;
   };
 
-  SDL_Renderer* renderer_;
   std::unordered_map<Key, Copy, KeyHash> copies_;
   unsigned long frame_ = 1;
   size_t pixelsHeld_ = 0;

@@ -110,6 +110,7 @@ TextImage TextCache::render(const TextRequest& r) {
       SDL_BlitSurface(s, nullptr, block, &dst);
     }
     out.texture = SDL_CreateTextureFromSurface(renderer_, block);
+    if (out.texture && keepPixels_) out.soft = PremultipliedImage::from(block);
     SDL_FreeSurface(block);
   }
   release();

@@ -6,16 +6,19 @@
 #include <SDL2/SDL.h>
 
 #include <list>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
+#include "engine/backend/sdl/premultiplied_image.h"
 #include "engine/draw_list.h"
 
 namespace eng::sdl {
 
 struct TextImage {
-  SDL_Texture* texture = nullptr;  // null: nothing to draw
-  int width = 0, height = 0;       // pixels
+  SDL_Texture* texture = nullptr;            // null: nothing to draw
+  int width = 0, height = 0;                 // pixels
+  std::unique_ptr<PremultipliedImage> soft;  // software renderers: for drawing it ourselves
 };
 
 struct TextRequest {
@@ -30,7 +33,8 @@ class TextCache {
  public:
   static constexpr size_t kCapacity = 256;
 
-  explicit TextCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+  // keepPixels: also keep each text's premultiplied pixels (software renderers).
+  explicit TextCache(SDL_Renderer* renderer, bool keepPixels = false) : renderer_(renderer), keepPixels_(keepPixels) {}
   ~TextCache();
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
@@ -48,6 +52,7 @@ class TextCache {
   TextImage render(const TextRequest& request);
 
   SDL_Renderer* renderer_;
+  bool keepPixels_;
   std::list<Entry> order_;  // most recent first
   std::unordered_map<std::string, std::list<Entry>::iterator> index_;
   unsigned long renders_ = 0;

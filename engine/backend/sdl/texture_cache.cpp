@@ -64,6 +64,10 @@ Picture TextureCache::load(const std::string& picture) {
   }
   out.texture = SDL_CreateTextureFromSurface(renderer_, upload);
   if (out.texture && keepPixels_) {
+    if (auto image = PremultipliedImage::from(upload)) {
+      out.soft = image.get();
+      images_.push_back(std::move(image));
+    }
     out.pixels = upload;
     upload = nullptr;
   }

@@ -1,0 +1,190 @@
+// The frame renderer drawing upright pictures itself: the same frame the
+// software renderer draws on its own, and in list order with what the
+// renderer still draws (solids, gradients, turned pictures).
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/backend/sdl/frame_renderer.h"
+#include "engine/backend/sdl/tests/screen_fixture.h"
+#include "engine/draw_list.h"
+
+namespace eng::sdl::testing {
+namespace {
+
+const Color4 kWhite(255, 255, 255, 255);
+
+// A picture item covering design (x, y) to (x + w, y + h).
+DrawItem pictureItem(const std::string& name, float x, float y, float w, float h, Color4 color = kWhite) {
+  DrawItem d;
+  d.kind = DrawItem::Picture;
+  d.picture = name;
+  d.transform.tx = x;
+  d.transform.ty = y;
+  d.rect = Rect(0, 0, w, h);
+  d.color = color;
+  return d;
+}
+
+DrawItem solidItem(float x, float y, float w, float h, Color4 color) {
+  DrawItem d = pictureItem("", x, y, w, h, color);
+  d.kind = DrawItem::Solid;
+  return d;
+}
+
+DrawItem clipItem(DrawItem::Kind kind, float x = 0, float y = 0, float w = 0, float h = 0) {
+  DrawItem d = pictureItem("", x, y, w, h);
+  d.kind = kind;
+  return d;
+}
+
+// A software renderer on its own 540 x 960 surface; `direct`: the frame
+// renderer is told the surface, and so draws into it itself.
+class SoftwareCanvas {
+ public:
+  explicit SoftwareCanvas(bool direct) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGB888);
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    frame_ = std::make_unique<FrameRenderer>(renderer_, direct ? surface_ : nullptr);
+  }
+  ~SoftwareCanvas() {
+    frame_.reset();
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+  }
+  void draw(const DrawList& list) {
+    frame_->draw(list, 540, 960);
+    SDL_RenderFlush(renderer_);
+  }
+  Uint32 pixel(int x, int y) const {
+    return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch)[x];
+  }
+
+ private:
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<FrameRenderer> frame_;
+};
+
+int channelOff(Uint32 a, Uint32 b, int shift) {
+  return std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF));
+}
+
+class DirectDrawTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    picture("bg.png", 540, 960, [](int x, int y) {
+      return Color4(static_cast<uint8_t>(90 + y / 8), static_cast<uint8_t>(150 + x / 10), 230, 255);
+    });
+    // A round piece with a soft edge, its colours far apart from pixel to
+    // pixel, so a picture one pixel out of place shows.
+    picture("piece.png", 63, 63, [](int x, int y) {
+      float d = std::hypot(static_cast<float>(x) - 31, static_cast<float>(y) - 31);
+      float a = std::clamp((31.0f - d) / 3.0f, 0.0f, 1.0f);
+      return Color4(static_cast<uint8_t>(x * 37), static_cast<uint8_t>(y * 53), static_cast<uint8_t>((x + y) * 29),
+                    static_cast<uint8_t>(std::lround(a * 255)));
+    });
+    solidPicture("red.png", 40, 40, Color4(255, 0, 0, 255));
+    solidPicture("green.png", 40, 40, Color4(0, 255, 0, 255));
+  }
+};
+
+// The same list on both paths, drawn three times (scaled pictures come from
+// copies from the second frame on): every picture lands where the renderer
+// puts it, the right way round, tinted and faded alike. The renderer
+// truncates at each step of a blend, so it comes out up to three short of
+// ours, which rounds (the blend tests check ours against the exact values).
+TEST_F(DirectDrawTest, FramesMatchTheRenderersOwn) {
+  DrawList list;
+  list.push(pictureItem("bg.png", 0, 0, 540, 960));
+  const Color4 colours[] = {kWhite, Color4(255, 255, 255, 128), Color4(255, 128, 40, 255), Color4(90, 200, 255, 200)};
+  for (int i = 0; i < 60; ++i) {
+    float size = i % 3 == 0 ? 47.25f : 63;  // 47 pixels: a scaled copy
+    // Side by side, not overlapping (errors of two blends would add up), the
+    // outer ones partly off the target; x at half pixels.
+    DrawItem d = pictureItem("piece.png", -20.5f + static_cast<float>(i % 9) * 68,
+                             -25 + static_cast<float>(i / 9) * 150, size, size, colours[i % 4]);
+    d.flipX = i % 5 == 1;
+    d.flipY = i % 7 == 2;
+    d.additive = i % 9 == 4;
+    if (i % 11 == 3) d.source = Rect(10, 5, 40, 50);
+    if (i == 30) list.push(clipItem(DrawItem::ClipBegin, 100, 300, 200, 170));
+    list.push(d);
+    if (i == 40) list.push(clipItem(DrawItem::ClipEnd));
+  }
+  SoftwareCanvas theirs(false), ours(true);
+  for (int frame = 0; frame < 3; ++frame) {
+    theirs.draw(list);
+    ours.draw(list);
+  }
+  int worst = 0, same = 0;
+  for (int y = 0; y < 960; ++y)
+    for (int x = 0; x < 540; ++x)
+      for (int shift : {16, 8, 0}) {
+        int off = channelOff(theirs.pixel(x, y), ours.pixel(x, y), shift);
+        if (off > worst) {
+          worst = off;
+          EXPECT_LE(off, 3) << "at " << x << ", " << y;
+        }
+        same += off == 0;
+      }
+  // Where nothing is blended (the background, the opaque middles) the bytes are the same.
+  EXPECT_GT(same, 540 * 960 * 3 * 85 / 100);
+}
+
+// Our copies go straight into the surface while the renderer may still hold
+// drawing queued before them; a window's renderer batches its drawing.
+TEST_F(DirectDrawTest, ListOrderHoldsOnAWindowsBatchingRenderer) {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  SDL_Window* window = SDL_CreateWindow("order", 0, 0, 540, 960, SDL_WINDOW_HIDDEN);
+  ASSERT_NE(window, nullptr) << SDL_GetError();
+  // No renderer named: SDL batches (one named by hint draws at once).
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  ASSERT_NE(renderer, nullptr) << SDL_GetError();
+  {
+    FrameRenderer frame(renderer);
+    DrawList list;
+    list.push(pictureItem("red.png", 0, 0, 540, 960));                   // ours, over the renderer's clear
+    list.push(solidItem(0, 0, 270, 960, Color4(0, 0, 255, 255)));        // the renderer's: left half blue
+    list.push(pictureItem("green.png", 200, 460, 140, 40));              // ours, across both halves
+    list.push(solidItem(250, 470, 40, 20, Color4(255, 255, 255, 128)));  // the renderer's, over it
+    DrawItem turned = pictureItem("green.png", 400, 100, 40, 40);
+    turned.transform.a = turned.transform.d = std::cos(0.3f);
+    turned.transform.b = std::sin(0.3f);
+    turned.transform.c = -std::sin(0.3f);
+    list.push(turned);                                    // the renderer's turned copy
+    list.push(pictureItem("red.png", 405, 110, 20, 20));  // ours, on top of it
+    for (int pass = 0; pass < 2; ++pass) {
+      frame.draw(list, 540, 960);
+      SDL_RenderFlush(renderer);
+      SDL_Surface* s = SDL_GetWindowSurface(window);
+      ASSERT_NE(s, nullptr);
+      auto at = [s](int x, int yUp) {
+        Uint32 p = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + (959 - yUp) * s->pitch)[x];
+        return Color4(static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p), 255);
+      };
+      EXPECT_TRUE(near(at(100, 100), Color4(0, 0, 255, 255)));  // blue over red
+      EXPECT_TRUE(near(at(500, 800), Color4(255, 0, 0, 255)));
+      EXPECT_TRUE(near(at(210, 480), Color4(0, 255, 0, 255)));      // green over blue
+      EXPECT_TRUE(near(at(330, 480), Color4(0, 255, 0, 255)));      // green over red
+      EXPECT_TRUE(near(at(260, 480), Color4(128, 255, 128, 255)));  // half white over green
+      EXPECT_TRUE(near(at(415, 120), Color4(255, 0, 0, 255)));      // red over the turned green
+      EXPECT_TRUE(near(at(430, 125), Color4(0, 255, 0, 255)));      // the turned green beside it
+    }
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+}
+
+}  // namespace
+}  // namespace eng::sdl::testing
