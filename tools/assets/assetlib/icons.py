@@ -24,6 +24,15 @@ def _stroke(c, colour, width):
     c.stroke()
 
 
+def _soft_fill(c, colour, width):
+    """Fills the path and strokes its edge with round joins, which rounds its corners."""
+    c.set_line_join(cairo.LINE_JOIN_ROUND)
+    set_source(c, colour)
+    c.set_line_width(width)
+    c.stroke_preserve()
+    c.fill()
+
+
 def _holed(c, colour, outer, hole):
     """Fills outer minus hole, leaving what lies beneath visible through the hole."""
     c.save()
@@ -39,11 +48,7 @@ def _play(c, s, colour):
     c.line_to(0.38 * s, 0)
     c.line_to(-0.28 * s, 0.36 * s)
     c.close_path()
-    c.set_line_join(cairo.LINE_JOIN_ROUND)
-    set_source(c, colour)
-    c.set_line_width(0.12 * s)
-    c.stroke_preserve()
-    c.fill()
+    _soft_fill(c, colour, 0.12 * s)
 
 
 def _pause(c, s, colour):
@@ -74,11 +79,7 @@ def _home(c, s, colour):
     c.line_to(-0.28 * s, -0.02 * s)
     c.line_to(-0.42 * s, -0.02 * s)
     c.close_path()
-    c.set_line_join(cairo.LINE_JOIN_ROUND)
-    set_source(c, colour)
-    c.set_line_width(0.06 * s)
-    c.stroke_preserve()
-    c.fill()
+    _soft_fill(c, colour, 0.06 * s)
 
 
 def _close(c, s, colour):
@@ -129,11 +130,7 @@ def _sound(c, s, colour, muted=False):
     c.line_to(-0.2 * s, 0.13 * s)
     c.line_to(-0.4 * s, 0.13 * s)
     c.close_path()
-    c.set_line_join(cairo.LINE_JOIN_ROUND)
-    set_source(c, colour)
-    c.set_line_width(0.06 * s)
-    c.stroke_preserve()
-    c.fill()
+    _soft_fill(c, colour, 0.06 * s)
     if muted:
         c.move_to(0.16 * s, -0.14 * s)
         c.line_to(0.42 * s, 0.14 * s)
@@ -250,11 +247,7 @@ def _hammer(c, s, colour):
 def _bolt(c, s, colour):
     shapes.polygon([(0.08 * s, -0.44 * s), (-0.26 * s, 0.06 * s), (-0.02 * s, 0.06 * s),
                     (-0.1 * s, 0.44 * s), (0.26 * s, -0.08 * s), (0.02 * s, -0.08 * s)])(c)
-    c.set_line_join(cairo.LINE_JOIN_ROUND)
-    set_source(c, colour)
-    c.set_line_width(0.05 * s)
-    c.stroke_preserve()
-    c.fill()
+    _soft_fill(c, colour, 0.05 * s)
 
 
 def _bomb(c, s, colour):
