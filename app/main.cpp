@@ -17,18 +17,55 @@
 #include "engine/script.h"
 #include "engine/settings.h"
 #include "engine/stage.h"
-#if STAR_HAVE_MALLOW_HALL
-#include "mallow/hall/mallow_hall_scene.h"
+#include "app/screens.h"
+#if STAR_HAVE_MALLOW
+#include "mallow/hall/mallow_hall_screens.h"
+#endif
+#if STAR_HAVE_MALLOW_GAME
+#include "mallow/game/mallow_game_screens.h"
+#endif
+#if STAR_HAVE_STAR
+#include "star/star_screens.h"
+#endif
+#if STAR_HAVE_SUDU
+#include "sudu/sudu_screens.h"
+#endif
+#if STAR_HAVE_ELSFK
+#include "elsfk/elsfk_screens.h"
+#endif
+#if STAR_HAVE_FLOW
+#include "flow/flow_screens.h"
 #endif
 
 namespace {
 
-// The main hall; a build without the games starts the engine's demo.
-#if STAR_HAVE_MALLOW_HALL
-eng::Node* firstScene() { return mallowHallScene::createScene(); }
-#else
-eng::Node* firstScene() { return DemoScene::create(); }
+// Every game this build holds puts its screens in the directory.
+void registerScreens() {
+#if STAR_HAVE_MALLOW
+  registerMallowHallScreens();
 #endif
+#if STAR_HAVE_MALLOW_GAME
+  registerMallowGameScreens();
+#endif
+#if STAR_HAVE_STAR
+  registerStarScreens();
+#endif
+#if STAR_HAVE_SUDU
+  registerSuduScreens();
+#endif
+#if STAR_HAVE_ELSFK
+  registerElsfkScreens();
+#endif
+#if STAR_HAVE_FLOW
+  registerFlowScreens();
+#endif
+}
+
+// The hub; a build without the games starts the engine's demo.
+eng::Node* firstScene() {
+  if (screens::has(screens::kHub)) return screens::make(screens::kHub);
+  return DemoScene::create();
+}
 
 // Whatever way main ends, the scene goes before the engine's singletons do.
 struct StageReset {
@@ -82,6 +119,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   eng::sdl::installTextMetrics();
+  registerScreens();
   GameApp app(firstScene);
   // A script or a screenshot on its own runs without a window.
   if (o.headless || !o.script.empty() || !o.screenshot.empty()) return runHeadless(o, app);

@@ -4,21 +4,31 @@ add_library(star_app STATIC
   ${CMAKE_CURRENT_LIST_DIR}/game_app.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ui_utils.cpp
   ${CMAKE_CURRENT_LIST_DIR}/demo_scene.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/options.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/options.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/screens.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/stored_number.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/gold_coin.cpp)
 target_link_libraries(star_app PUBLIC star_engine star_host)
 
 if(TARGET star_sdl)
   add_executable(starhall ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
   target_link_libraries(starhall PRIVATE star_app star_sdl)
-  # The main hall is the first scene. The games' directories are configured
-  # after app/, so the hall is looked for once the whole tree is read.
-  function(starhall_link_hall)
-    if(TARGET mallow_hall)
-      target_link_libraries(starhall PRIVATE mallow_hall)
-      target_compile_definitions(starhall PRIVATE STAR_HAVE_MALLOW_HALL=1)
-    endif()
+  # The hub and the games register their screens at start-up; the games'
+  # directories are configured after app/, so each is looked for once the
+  # whole tree is read. A build without a game leaves its hub button inert.
+  function(starhall_link_games)
+    foreach(pair mallow_hall:MALLOW mallow_game:MALLOW_GAME star_game:STAR sudu_game:SUDU
+                 elsfk_game:ELSFK flow_game:FLOW)
+      string(REPLACE ":" ";" pair ${pair})
+      list(GET pair 0 lib)
+      list(GET pair 1 flag)
+      if(TARGET ${lib})
+        target_link_libraries(starhall PRIVATE ${lib})
+        target_compile_definitions(starhall PRIVATE STAR_HAVE_${flag}=1)
+      endif()
+    endforeach()
   endfunction()
-  cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL starhall_link_hall)
+  cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL starhall_link_games)
 endif()
 
 include(${CMAKE_CURRENT_LIST_DIR}/tests/shell.cmake)

@@ -3,4 +3,5 @@ star_test(shell_tests
     ${CMAKE_CURRENT_LIST_DIR}/game_app_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ui_utils_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/options_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/screens_test.cpp
   LIBS star_app star_testing)

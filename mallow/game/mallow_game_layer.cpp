@@ -16,7 +16,7 @@
 #include "mallow/game/mallow_role.h"
 #include "mallow/game/mallow_score_target.h"
 #include "mallow/game/mallow_music.h"
-#include "mallow/hall/mallow_hall_scene.h"
+#include "app/screens.h"
 
 int mallowReviveNum = 2;
 
@@ -187,7 +187,7 @@ void mallowGameLayer::initTouch() {
 
   eng::KeyHandler keys;
   keys.released = [](eng::Key k) {
-    if (k == eng::Key::Back) eng::Stage::get().replace(mallowHallScene::createScene());
+    if (k == eng::Key::Back) screens::open(screens::kHub);
   };
   eng::Input::get().addKeys(this, keys);
 }

@@ -2,7 +2,7 @@
 
 #include "engine/log.h"
 #include "engine/settings.h"
-#include "mallow/hall/hall_store.h"
+#include "mallow/game/hall_store.h"
 
 namespace mallow {
 

@@ -9,7 +9,7 @@
 #include "mallow/game/mallow_game_layer.h"
 #include "mallow/game/mallow_game_store.h"
 #include "mallow/game/mallow_music.h"
-#include "mallow/hall/mallow_hall_scene.h"
+#include "app/screens.h"
 
 mallowPopupLayer* mallowPopupLayer::create(int kind) {
   auto* popup = eng::pooled(new mallowPopupLayer());
@@ -48,7 +48,7 @@ void mallowPopupLayer::stop() {
   UIUtils::initButtonClick(popNode, "stop_close", close);
   UIUtils::initButtonClick(popNode, "stop_continue", close);
   UIUtils::initButtonClick(popNode, "stop_back",
-                           [](eng::Node*) { eng::Stage::get().replace(mallowHallScene::createScene()); });
+                           [](eng::Node*) { screens::open(screens::kHub); });
   UIUtils::initButtonClick(popNode, "stop_new",
                            [](eng::Node*) { eng::Stage::get().replace(mallowGameLayer::createScene()); });
   UIUtils::initButtonClick(popNode, "music_on", [this](eng::Node*) {
@@ -91,7 +91,7 @@ void mallowPopupLayer::pass_2(int target, int score) {
   UIUtils::initButtonClick(popNode, "pass2_close", close);
   UIUtils::initButtonClick(popNode, "pass2_next", close);
   UIUtils::initButtonClick(popNode, "pass2_back",
-                           [](eng::Node*) { eng::Stage::get().replace(mallowHallScene::createScene()); });
+                           [](eng::Node*) { screens::open(screens::kHub); });
 }
 
 void mallowPopupLayer::gameOver(int target, int score) {
@@ -103,7 +103,7 @@ void mallowPopupLayer::gameOver(int target, int score) {
   setText("over_jewel", earned);
   mallow::writeAmount(mallow::kBalanceKey, static_cast<long long>(mallow::readAmount(mallow::kBalanceKey)) + earned);
   UIUtils::initButtonClick(popNode, "over_back",
-                           [](eng::Node*) { eng::Stage::get().replace(mallowHallScene::createScene()); });
+                           [](eng::Node*) { screens::open(screens::kHub); });
   UIUtils::initButtonClick(popNode, "over_again",
                            [](eng::Node*) { eng::Stage::get().replace(mallowGameLayer::createScene()); });
 }

@@ -10,8 +10,8 @@
 #include "engine/settings.h"
 #include "engine/stage.h"
 #include "mallow/game/mallow_data.h"
-#include "mallow/game/mallow_game_layer.h"
-#include "mallow/hall/hall_store.h"
+#include "app/screens.h"
+#include "mallow/game/hall_store.h"
 
 eng::Scene* mallowHallScene::createScene() {
   auto* scene = eng::Scene::make();
@@ -90,7 +90,7 @@ void mallowHallScene::dealButtonClick(eng::Node* sender) {
   };
   if (name == "start" || name == "jieshao_start") {
     mallowProfile::getInstance()->setSeleLevelID(0);
-    eng::Stage::get().replace(mallowGameLayer::createScene());
+    screens::open(screens::kMallowGame);
   } else if (name == "continue") {
     eng::log("continue");
   } else if (name == "jieshao") {
@@ -111,8 +111,16 @@ void mallowHallScene::dealButtonClick(eng::Node* sender) {
 }
 
 void mallowHallScene::openGame(const std::string& name) {
-  // The other four games are joined to the hub as each of them is finished.
-  eng::log("hall: the game \"%s\" is not connected yet", name.c_str());
+  const char* screen = name == "elsfk"    ? screens::kElsfkHall
+                       : name == "star"   ? screens::kStarHall
+                       : name == "sudu"   ? screens::kSuduHall
+                                          : screens::kFlowEntry;
+  // A build without that game has no screen for its button.
+  if (!screens::has(screen)) {
+    eng::log("hall: the game \"%s\" is not connected yet", name.c_str());
+    return;
+  }
+  screens::open(screen);
 }
 
 void mallowHallScene::showBalance(int balance) {

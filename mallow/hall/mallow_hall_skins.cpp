@@ -6,7 +6,7 @@
 #include "engine/action.h"
 #include "engine/log.h"
 #include "engine/settings.h"
-#include "mallow/hall/hall_store.h"
+#include "mallow/game/hall_store.h"
 #include "mallow/hall/mallow_hall_scene.h"
 
 void mallowHallScene::pifuUI() {

@@ -3,8 +3,11 @@
 #include <cstdlib>
 
 #include "app/host_select.h"
+#include "app/screens.h"
 #include "engine/clock.h"
 #include "engine/node.h"
+#include "mallow/game/mallow_game_screens.h"
+#include "mallow/hall/mallow_hall_screens.h"
 
 namespace mallowtest {
 
@@ -81,10 +84,14 @@ void GameTest::SetUp() {
   mallowProfile::initStatic();
   mallowMusic::m_music = true;
   mallowMusic::m_sound = true;
+  // The game's ways back open the hub by name.
+  registerMallowHallScreens();
+  registerMallowGameScreens();
 }
 
 void GameTest::TearDown() {
   eng::Stage::get().reset();
+  screens::clear();
   selectHost("none");
   mallowLevel::finalizeStatic();
   mallowRole::finalizeStatic();

@@ -16,6 +16,9 @@
 #include "engine/widgets.h"
 #include "mallow/game/mallow_music.h"
 #include "mallow/hall/mallow_hall_scene.h"
+#include "mallow/hall/mallow_hall_screens.h"
+#include "mallow/game/mallow_game_screens.h"
+#include "app/screens.h"
 
 namespace hall_test {
 
@@ -25,8 +28,11 @@ class HallTest : public ::testing::Test {
     ASSERT_TRUE(selectHost("desktop"));
     mallowMusic::m_music = mallowMusic::m_sound = true;
     eng::clearEndRequest();
+    registerMallowHallScreens();
+    registerMallowGameScreens();
   }
   void TearDown() override {
+    screens::clear();
     mallowMusic::m_music = mallowMusic::m_sound = true;
     eng::clearEndRequest();
     eng::setJavaBridge(nullptr);

@@ -1,9 +1,6 @@
-#include "mallow/hall/hall_store.h"
+#include "mallow/game/hall_store.h"
 
-#include <charconv>
-#include <climits>
 #include <string>
-#include <system_error>
 
 #include "engine/log.h"
 #include "engine/settings.h"
@@ -11,23 +8,6 @@
 namespace hallStore {
 
 std::string skinLockKey(int skin) { return "skyArray" + std::to_string(skin); }
-
-Whole peekWhole(const std::string& key) {
-  Whole w;
-  if (!eng::settings().has(key)) return w;
-  const std::string text = eng::settings().getString(key, "");
-  const char* first = text.data();
-  const char* last = text.data() + text.size();
-  auto [end, ec] = std::from_chars(first, last, w.value);
-  if (text.empty() || end != last || (ec != std::errc() && ec != std::errc::result_out_of_range)) {
-    w.state = Whole::Garbage;
-    w.value = 0;
-    return w;
-  }
-  w.state = Whole::Number;
-  if (ec == std::errc::result_out_of_range) w.value = text[0] == '-' ? LLONG_MIN : LLONG_MAX;
-  return w;
-}
 
 int readAmount(const std::string& key) {
   Whole w = peekWhole(key);
@@ -42,9 +22,8 @@ int readAmount(const std::string& key) {
   } else {
     return static_cast<int>(w.value);
   }
-  std::string was = eng::settings().getString(key, "");
-  if (was.size() > 24) was = was.substr(0, 24) + "...";
-  eng::log("hall: the stored %s \"%s\" is not an amount from 0 to %d; it is now %d", key.c_str(), was.c_str(),
+  eng::log("hall: the stored %s \"%s\" is not an amount from 0 to %d; it is now %d", key.c_str(),
+           stored::shownForLog(key).c_str(),
            kMaxAmount, fixed);
   eng::settings().setInt(key, fixed);
   return fixed;

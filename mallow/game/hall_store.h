@@ -5,6 +5,8 @@
 // repaired in the store, so every screen after the hall sees the same sane value.
 #include <string>
 
+#include "app/stored_number.h"
+
 namespace hallStore {
 
 // Keys of the main game's progress that the hall reads or writes.
@@ -25,12 +27,8 @@ std::string skinLockKey(int skin);
 inline constexpr int kMaxAmount = 99999999;
 
 // What the store holds under a key, read without logging or repairing.
-struct Whole {
-  enum State { Absent, Number, Garbage };
-  State state = Absent;
-  long long value = 0;  // saturated at the long long range for numbers beyond it
-};
-Whole peekWhole(const std::string& key);
+using Whole = stored::Whole;
+inline Whole peekWhole(const std::string& key) { return stored::peekWhole(key); }
 
 // The stored amount clamped into 0..kMaxAmount (absent: 0). A stored value that
 // had to change is written back with one log line.

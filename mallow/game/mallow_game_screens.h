@@ -1,0 +1,3 @@
+#pragma once
+// Puts the main block game in the screen directory as screens::kMallowGame.
+void registerMallowGameScreens();
