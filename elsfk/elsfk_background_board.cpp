@@ -122,6 +122,11 @@ void ElsfkBackgroundBoard::setLevel(int level) {
       layoutRows_.clear();
       break;
   }
+  setLayoutRows(layoutRows_);
+}
+
+void ElsfkBackgroundBoard::setLayoutRows(const ElsfkLayout& rows) {
+  layoutRows_ = rows;
   for (auto& n : rowNodes_) {
     if (n) n->removeFromParent();
     n = nullptr;
@@ -130,18 +135,23 @@ void ElsfkBackgroundBoard::setLevel(int level) {
   for (int i = 0; i < kGridRows && i < static_cast<int>(layoutRows_.size()); ++i) {
     if (model_.rowAt(i) == 0) continue;
     const std::string& text = layoutRows_[i];
+    const int length = static_cast<int>(text.size());
     eng::Node* rowNode = ensureRowNode(i);
-    for (int j = 0; j < static_cast<int>(text.size()) && j < elsfk::kGridCols; ++j) {
-      if (text[j] == '0') continue;
+    for (int j = 0; j < length; ++j) {
+      // Character j is the cell of bit (length - 1 - j), as the grid reads it.
+      const int bit = length - 1 - j;
+      if (text[j] == '0' || bit >= elsfk::kGridCols) continue;
       const bool special = text[j] != '1';
       eng::Sprite* s = cellSprite(special ? kElsfkSpecialBlockPicture : kElsfkLayoutBlockPicture, false);
       if (!s) continue;
-      s->setPosition((j - elsfk::kGridCols) * cellSize_, 0);
+      s->setPosition(-(bit + 1) * cellSize_, 0);
       if (special) s->setTag(kElsfkSpecialTag);
       rowNode->add(s);
     }
   }
-  for (int r = 0; r < kGridRows; ++r) savedRowNodes_[r] = rowNodes_[r];
+  savedRowNodes_ = rowNodes_;
+  lastLockedBlocks_.clear();
+  if (piece_ && piece_->targetNode()) piece_->computeTargetNodePos(model_.rowBits());
 }
 
 eng::Sprite* ElsfkBackgroundBoard::cellSprite(const std::string& picture, bool anchorRight) {
@@ -395,6 +405,16 @@ std::string ElsfkBackgroundBoard::checkDrawn() const {
     }
     if (piece_->targetNode() && piece_->targetRow() != piece_->state().landingRow(model_.rowBits())) {
       return "the shadow is not at the landing row";
+    }
+    int shape[4] = {0, 0, 0, 0};
+    for (eng::Sprite* block : piece_->blocks()) {
+      const int k = static_cast<int>(std::lround(-block->x() / s));
+      const int i = static_cast<int>(std::lround(block->y() / s));
+      if (k < 0 || k > 3 || i < 0 || i > 3) return "a block of the falling piece is outside its box";
+      shape[i] |= 1 << k;
+    }
+    for (int i = 0; i < 4; ++i) {
+      if (shape[i] != piece_->state().line(i)) return "the falling piece's blocks do not show its shape";
     }
   }
   return "";

@@ -120,6 +120,8 @@ class BoardModel {
   const std::array<int, kUpcomingCount>& upcomingTypes() const { return upcoming_; }
   // Drops the front and draws a new last type.
   void advanceUpcoming();
+  // A chosen order (tests, tools); types outside 0..6 are taken modulo 7.
+  void setUpcoming(const std::array<int, kUpcomingCount>& types);
 
   // ---- locking `piece` (the falling piece, held by the caller). Refuses, and
   // changes nothing, with the box above `highestBoxRow` or any cell above row
