@@ -273,7 +273,7 @@ bool ElsfkBackgroundBoard::addToBg() {
   const int limit = selectGameType == 3 ? elsfk::kChallengeLockLimit : elsfk::kLockLimit;
   // Refused before anything changes: the piece stays where it came to rest.
   if (!model_.canLock(falling, limit)) {
-    eng::log("elsfk board: the piece rests at row %d, above the grid; it cannot lock", falling.row);
+    eng::log("elsfk board: the piece rests with its box at row %d, too high to lock; the game ends", falling.row);
     return false;
   }
   isClear = false;

@@ -76,7 +76,7 @@ class ElsfkBackgroundBoard : public eng::Node {
   // The board could not go on (a refused lock); cleared by start().
   bool ended() const { return ended_; }
   float cellSize() const { return cellSize_; }
-  eng::Node* rowNode(int r) const { return rowNodes_[r].get(); }
+  eng::Node* rowNode(int r) const { return r >= 0 && r < elsfk::kGridRows ? rowNodes_[r].get() : nullptr; }
   const std::vector<eng::Ref<eng::Sprite>>& lastLockedBlocks() const { return lastLockedBlocks_; }
   int lastClearCount() const { return model_.lastClearCount(); }
   bool canUndo() const { return model_.canUndo(); }

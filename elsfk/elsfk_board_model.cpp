@@ -231,6 +231,7 @@ Removal BoardModel::clearLine() {
     rows_[r] = source > kTopRow ? 0 : rows_[source];
     specials_[r] = source > kTopRow ? 0 : specials_[source];
   }
+  canUndo_ = false;
   return removal;
 }
 
