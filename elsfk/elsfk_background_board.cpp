@@ -1,5 +1,6 @@
 #include "elsfk/elsfk_background_board.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -17,6 +18,18 @@
 
 using elsfk::kGridRows;
 using elsfk::kTopRow;
+
+namespace {
+bool isBlockPicture(const std::string& picture) {
+  if (picture == kElsfkLayoutBlockPicture || picture == kElsfkSpecialBlockPicture || picture == kElsfkShadowPicture) {
+    return true;
+  }
+  for (const auto& colour : blockPictures) {
+    if (picture == colour[0]) return true;
+  }
+  return false;
+}
+}  // namespace
 
 ElsfkBackgroundBoard* ElsfkBackgroundBoard::create(float cellSize) {
   auto* board = eng::pooled(new ElsfkBackgroundBoard());
@@ -397,6 +410,15 @@ std::string ElsfkBackgroundBoard::checkDrawn() const {
     }
     if (drawn != bits) return where + ": drawn cells " + std::to_string(drawn) + ", grid " + std::to_string(bits);
     if (specials != model_.specialsAt(r)) return where + ": special blocks drawn differ from the grid";
+  }
+  // Blocks left on the board outside the row nodes would show cells the grid lacks.
+  for (const auto& child : childList()) {
+    eng::Node* n = child.get();
+    if (piece_ && (n == piece_->pieceNode() || n == piece_->targetNode())) continue;
+    if (std::find(rowNodes_.begin(), rowNodes_.end(), child) != rowNodes_.end()) continue;
+    for (const auto& block : n->childList()) {
+      if (isBlockPicture(block->shownPicture())) return "a block is drawn outside the grid's rows";
+    }
   }
   if (piece_ && piece_->pieceNode()) {
     const eng::Vec2 p = piece_->pieceNode()->position();
