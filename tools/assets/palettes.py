@@ -57,11 +57,15 @@ ELSFK = Palette(
     ink="#0b2530", cream="#fff7e8", white="#ffffff",
 )
 
-# Line-connect: many clearly different ball colours on dark slate.
+# Line-connect: nine ball colours far apart in hue and in lightness, each ball also
+# carrying its own white mark, on dark slate; buttons in warm candy colours.
 FLOW = Palette(
     "flow",
-    bg_top="#22223b", bg_bottom="#4a4e69",
-    balls=["#ef476f", "#ffd166", "#06d6a0", "#118ab2", "#f78c6b", "#c77dff", "#83e377",
-           "#ff99c8", "#a0c4ff", "#fdffb6"],
+    bg_top="#2b2d55", bg_bottom="#4a4e7a", board="#1c1d3a", grid_line="#8d90c8",
+    balls=["#e8343f", "#ffd21f", "#21a650", "#2d6cf0", "#ff8a1c", "#9a4df0", "#22d3e6",
+           "#ff70b8", "#95623a"],
+    marks=["dot", "triangle", "square", "diamond", "star", "plus", "ring", "heart", "bar"],
+    sizes=["#ff6b8b", "#ffb23f", "#3fcf8e", "#4d9dff", "#a46bff"],
+    button="#ff9f43", locked="#7c7fa6", open_level="#ffb940", accent="#ffd23f",
     ink="#14142b", cream="#fff7e8", white="#ffffff",
 )

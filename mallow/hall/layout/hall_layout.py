@@ -15,6 +15,9 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
+sys.path.insert(0, os.path.join(ROOT, "tools"))
+import layout_file  # noqa: E402
+
 OUT = os.path.join(ROOT, "assets", "mallowBlock", "mallowHall", "hallNode.csb")
 
 HALL = "mallowBlock/mallowHall"
@@ -149,23 +152,5 @@ def render():
     return json.dumps(layout(), ensure_ascii=False, indent=1) + "\n"
 
 
-def main(argv):
-    data = render()
-    if "--check" in argv:
-        try:
-            with open(OUT, encoding="utf-8") as f:
-                same = f.read() == data
-        except OSError:
-            same = False
-        if not same:
-            print(f"{OUT} is not what {os.path.relpath(__file__, ROOT)} makes; run it", file=sys.stderr)
-            return 1
-        return 0
-    os.makedirs(os.path.dirname(OUT), exist_ok=True)
-    with open(OUT, "w", encoding="utf-8") as f:
-        f.write(data)
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1:]))
+    sys.exit(layout_file.main(OUT, render(), sys.argv[1:]))
