@@ -9,6 +9,7 @@
 #include "engine/menu.h"
 #include "engine/settings.h"
 #include "engine/stage.h"
+#include "flow/flow_background.h"
 #include "flow/flow_global.h"
 #include "flow/flow_lose_layer.h"
 #include "flow/flow_management.h"
@@ -61,7 +62,7 @@ void CFlowGameLayer::initScreen() {
   bg->setPosition(W / 2, H / 2);
   bg->setScale(0.75f);
   add(bg, 0);
-  bg->setPicture("hallScene/hall_bg.png");
+  flowBackground::useHallBackground(bg);
 
   auto* pause = eng::MenuImage::make("overlayer/zanting.png", "overlayer/zanting_1.png",
                                      [this](eng::Node* sender) { replay(sender); });

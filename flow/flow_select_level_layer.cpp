@@ -9,6 +9,7 @@
 #include "engine/sprite.h"
 #include "engine/stage.h"
 #include "engine/widgets.h"
+#include "flow/flow_background.h"
 #include "flow/flow_global.h"
 #include "flow/flow_management.h"
 #include "flow/flow_saved.h"
@@ -35,7 +36,7 @@ bool FlowSelectLevelLayer::init() {
     view->setScrollBarVisible(false);
     view->setClipping(true);
   }
-  if (auto* bg = dynamic_cast<eng::Sprite*>(UIUtils::seekNodeByName(root, "bg_1"))) bg->setPicture("hallScene/hall_bg.png");
+  flowBackground::useHallBackground(dynamic_cast<eng::Sprite*>(UIUtils::seekNodeByName(root, "bg_1")));
   const int unlocked = flowSaved::maxLevel(whichGame);
   if (eng::Node* title = UIUtils::seekNodeByName(root, "Text_" + std::to_string(whichGame + 1))) title->setVisible(true);
   if (eng::Node* panel = UIUtils::seekNodeByName(root, "panel_1")) {

@@ -12,6 +12,7 @@
 #include "engine/stage.h"
 #include "engine/widgets.h"
 #include "flow/cmydata.h"
+#include "flow/flow_background.h"
 #include "flow/flow_global.h"
 #include "flow/flow_level_index.h"
 #include "flow/flow_management.h"
@@ -60,7 +61,7 @@ bool CFlowSelectSectionLayer::init() {
   eng::Sprite* bg = eng::Sprite::make("selectsection/bg.jpg");
   bg->setPosition(W / 2, H / 2);
   bg->setScale(0.75f);
-  bg->setPicture("hallScene/hall_bg.png");
+  flowBackground::useHallBackground(bg);
   container->add(bg);
 
   auto* back = eng::MenuImage::make("hallScene/hall_4.png", "hallScene/hall_5.png",

@@ -19,7 +19,7 @@
 namespace flowtest {
 namespace {
 
-class Monkey : public FlowScreenTest, public ::testing::WithParamInterface<unsigned> {};
+class FlowMonkey : public FlowScreenTest, public ::testing::WithParamInterface<unsigned> {};
 
 std::string countsProblem(eng::Settings& s) {
   for (const char* key : {"flow_five_max_level", "flow_six_max_level", "flow_seven_max_level",
@@ -29,7 +29,7 @@ std::string countsProblem(eng::Settings& s) {
   return "";
 }
 
-TEST_P(Monkey, HalfAnHourKeepsEveryCheck) {
+TEST_P(FlowMonkey, HalfAnHourKeepsEveryCheck) {
   std::mt19937 rng(GetParam());
   auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
   const int counts = eng::addInvariant("flow counts", [this] { return countsProblem(h.settings()); });
@@ -81,7 +81,7 @@ TEST_P(Monkey, HalfAnHourKeepsEveryCheck) {
   EXPECT_EQ(seen, (std::set<std::string>{"game", "hub", "levels", "sizes"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, Monkey, ::testing::Values(1u, 2u));
+INSTANTIATE_TEST_SUITE_P(Seeds, FlowMonkey, ::testing::Values(1u, 2u));
 
 }  // namespace
 }  // namespace flowtest

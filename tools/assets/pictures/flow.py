@@ -36,10 +36,30 @@ def pair(stem, width, height, draw, *args, **kwargs):
 picture(f"{GAME}/bg.jpg", *sizes.LAYOUT, w.background, P.bg_top, P.bg_bottom,
         bubbles=P.balls[:5], seed=12, count=12)
 
+def board(c, W, H, n):
+    """The board plate: dark, nearly flat, with thin lines between the cells and a soft rim."""
+    plate = shapes.rounded_rect(1, 1, W - 2, H - 2, W * 0.025)
+    shapes.fill(c, plate, shapes.vertical_gradient(0, H, [(0, lighten(P.board, 0.08)), (1, P.board)]))
+    c.save()
+    plate(c)
+    c.clip()
+    step = W / float(n)
+    c.set_line_width(max(1.0, W / 260.0))
+    c.set_source_rgba(*alpha(P.grid_line, 0.55))
+    for i in range(1, n):
+        c.move_to(i * step, 0)
+        c.line_to(i * step, H)
+        c.move_to(0, i * step)
+        c.line_to(W, i * step)
+    c.stroke()
+    c.restore()
+    shapes.outline(c, plate, P.grid_line, max(2.0, W / 150.0))
+
+
 # Each grid picture covers the 435-unit board at its drawing scale.
 for n, scale in zip(range(5, 10), [0.82, 0.688, 0.68, 0.68, 0.71]):
     side = sizes.px(435, scale)
-    picture(f"{GAME}/grid_{n}.png", side, side, w.grid, n, P.board, line=P.grid_line, radius=0.03)
+    picture(f"{GAME}/grid_{n}.png", side, side, board, n)
 
 
 def _mark(c, name, cx, cy, r):
@@ -209,10 +229,10 @@ picture(f"{SECTION}/bg.jpg", *sizes.LAYOUT, w.background, P.bg_top, P.bg_bottom,
         bubbles=P.balls[:6], seed=31, count=14)
 
 
-@picture(f"{SECTION}/logo.png", 560, 200)
+@picture(f"{SECTION}/logo.png", 440, 200)
 def logo(c, W, H):
     # Two joined balls either side of the title.
-    for k, x in ((0, 60), (3, W - 60)):
+    for k, x in ((0, 45), (3, W - 45)):
         c.save()
         c.translate(x - 40, H / 2.0 - 40)
         w.ball(c, 80, 80, P.balls[k])
@@ -220,14 +240,14 @@ def logo(c, W, H):
     c.set_line_width(18)
     c.set_line_cap(1)
     c.set_source_rgba(*alpha(P.balls[0], 0.9))
-    c.move_to(100, H / 2.0 + 40)
+    c.move_to(85, H / 2.0 + 40)
     c.line_to(W / 2.0, H / 2.0 + 40)
     c.stroke()
     c.set_source_rgba(*alpha(P.balls[3], 0.9))
     c.move_to(W / 2.0, H / 2.0 + 40)
-    c.line_to(W - 100, H / 2.0 + 40)
+    c.line_to(W - 85, H / 2.0 + 40)
     c.stroke()
-    text.label(c, "一笔连线", W / 2.0, H / 2.0 - 20, 84, P.cream, edge=P.ink)
+    text.label(c, "一笔连线", W / 2.0, H / 2.0 - 20, 72, P.cream, edge=P.ink, max_width=W - 180)
 
 
 def size_button(c, W, H, colour, word, n, slash_dx, *, pressed=False):
@@ -279,7 +299,7 @@ def rules_card(c, W, H):
              "· 线不能交叉，也不能重叠\n"
              "· 铺满所有格子就过关\n"
              "· 点一下线，可以从那里重画")
-    text.label(c, rules, W / 2.0, 560, 30, P.ink, shadow=False, edge_width=0, max_width=W - 80)
+    text.label(c, rules, W / 2.0, 560, 36, P.ink, shadow=False, edge_width=0, max_width=W - 70)
 
 
 # The hall's buttons are numbered: each pressed picture is the next number.
