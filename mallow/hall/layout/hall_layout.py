@@ -9,16 +9,11 @@ scale 0.75. "Panel_1" holds the hub itself; the four panels are its siblings, so
 game can borrow this file, hide "Panel_1" and show "Panel_lingqu" alone. Panels start hidden,
 dim what lies behind them and take every touch that begins on them.
 """
-import json
 import os
 import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
-sys.path.insert(0, os.path.join(ROOT, "tools"))
-import layout_file  # noqa: E402
-
-OUT = os.path.join(ROOT, "assets", "mallowBlock", "mallowHall", "hallNode.csb")
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "layouts"))
+from csb import main, node, sprite  # noqa: E402
 
 HALL = "mallowBlock/mallowHall"
 POPUP = f"{HALL}/popup"
@@ -26,16 +21,6 @@ W, H = 720, 1280
 INK = [36, 24, 79]
 WHITE = [255, 255, 255]
 DIM = [42, 31, 102, 185]
-
-
-def node(kind, name, pos, **props):
-    n = {"type": kind, "name": name, "position": list(pos)}
-    n.update(props)
-    return n
-
-
-def sprite(name, picture, pos, **props):
-    return node("Sprite", name, pos, picture=picture, **props)
 
 
 def button(name, picture, pos, **props):
@@ -148,9 +133,5 @@ def layout():
                 children=[hub(), intro(), skins(), reward(), sound()])
 
 
-def render():
-    return json.dumps(layout(), ensure_ascii=False, indent=1) + "\n"
-
-
 if __name__ == "__main__":
-    sys.exit(layout_file.main(OUT, render(), sys.argv[1:]))
+    sys.exit(main("mallowBlock/mallowHall/hallNode.csb", layout(), __file__, sys.argv[1:]))
