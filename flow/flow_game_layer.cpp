@@ -226,6 +226,15 @@ std::string CFlowGameLayer::shownCoverage() const {
 }
 
 std::string CFlowGameLayer::checkDrawing() const {
+  // One square and one piece at most per cell: tags 0-80 and 100-180 are each used once.
+  std::array<int, 2 * 81> uses{};
+  for (const auto& child : childList()) {
+    const int tag = child->tag();
+    const int slot = tag >= 0 && tag < 81 ? tag : tag >= flow::kPieceTagBase && tag < flow::kPieceTagBase + 81
+                                                      ? 81 + tag - flow::kPieceTagBase
+                                                      : -1;
+    if (slot >= 0 && ++uses[static_cast<size_t>(slot)] > 1) return "two sprites with the tag " + std::to_string(tag);
+  }
   for (int i = 0; i < board_.cellCount(); ++i) {
     const flow::FlowCell& c = board_.cell(i);
     const eng::Sprite* square = squares_[static_cast<size_t>(i)];

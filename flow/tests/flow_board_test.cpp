@@ -246,6 +246,8 @@ TEST(FlowBoard, ABoardCoveredWithoutJoiningItsPairIsSolved) {
   EXPECT_FALSE(b.solved());
   b.coverBall(6);
   EXPECT_TRUE(b.solved());
+  // Drags never leave two paths of one colour; the board's own check says so when they are.
+  EXPECT_NE(b.checkConsistency().find("second path of one colour"), std::string::npos) << b.checkConsistency();
 }
 
 TEST(FlowBoard, AJumpOntoThePartnerLeavesItBare) {

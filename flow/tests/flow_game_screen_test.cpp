@@ -104,6 +104,11 @@ TEST_F(GameScreen, APathIsDrawnWithSquaresAndTurnedPieces) {
     EXPECT_FALSE(g->squareSprite(c)) << c;
   }
   EXPECT_EQ(h.text("coverage"), "0");
+  EXPECT_EQ(g->checkDrawing(), "");
+  // The screen's own check sees a square that piles up on another of its tag.
+  g->add(eng::Sprite::make("game_online/rect0.png"), 0, 7);
+  g->add(eng::Sprite::make("game_online/rect0.png"), 0, 7);
+  EXPECT_EQ(g->checkDrawing(), "two sprites with the tag 7");
 }
 
 TEST_F(GameScreen, ConnectSoundOnlyWithSoundOn) {

@@ -299,7 +299,7 @@ def rules_card(c, W, H):
              "· 线不能交叉，也不能重叠\n"
              "· 铺满所有格子就过关\n"
              "· 点一下线，可以从那里重画")
-    text.label(c, rules, W / 2.0, 560, 36, P.ink, shadow=False, edge_width=0, max_width=W - 70)
+    text.label(c, rules, W / 2.0, 560, 32, P.ink, shadow=False, edge_width=0, max_width=W - 110)
 
 
 # The hall's buttons are numbered: each pressed picture is the next number.
