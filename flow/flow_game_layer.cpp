@@ -57,7 +57,7 @@ bool CFlowGameLayer::init() {
 
 void CFlowGameLayer::initScreen() {
   const float W = visible_.width, H = visible_.height;
-  const float bar = 0.75f * H + 30;
+  const float barY = 0.75f * H + 30;  // the row of coverage, clock and pause
   eng::Sprite* bg = eng::Sprite::make("game_online/bg.jpg");
   bg->setPosition(W / 2, H / 2);
   bg->setScale(0.75f);
@@ -67,11 +67,10 @@ void CFlowGameLayer::initScreen() {
   auto* pause = eng::MenuImage::make("overlayer/zanting.png", "overlayer/zanting_1.png",
                                      [this](eng::Node* sender) { replay(sender); });
   pause->setName("zanting");
-  pause->setPosition(W - 70, bar);
+  pause->setPosition(W - 70, barY);
   eng::Menu* menu = eng::Menu::make({pause});
   menu->setPosition(0, 0);
   add(menu, 2);
-  pauseMenu_ = menu;
 
   const eng::Size b = bg->size();
   eng::Sprite* signBg = eng::Sprite::make("gamemenulayer/sign_bg.png");
@@ -90,23 +89,23 @@ void CFlowGameLayer::initScreen() {
   bg->add(level, 1);
 
   eng::Sprite* logo = eng::Sprite::make("gamemenulayer/fugai_logo.png");
-  logo->setPosition(W / 4, bar);
+  logo->setPosition(W / 4, barY);
   logo->setScale(0.75f);
   add(logo);
   eng::Sprite* rate = eng::Sprite::make("gamemenulayer/fugailv.png");
-  rate->setPosition(W / 4 - 40, bar);
+  rate->setPosition(W / 4 - 40, barY);
   rate->setScale(0.75f);
   add(rate);
 
   eng::Label* coverage = eng::Label::system("0", "system", 30);
   coverage->setName("coverage");
   coverage->setTextColor(eng::Color4(255, 255, 255, 255));
-  coverage->setPosition(W / 4 + 50, bar);
+  coverage->setPosition(W / 4 + 50, barY);
   add(coverage, 0, kCoverageTag);
 
   clockLabel_ = eng::Label::system("00:00", "system", 35);
   clockLabel_->setName("clock");
-  clockLabel_->setPosition(W / 2 + 50, bar);
+  clockLabel_->setPosition(W / 2 + 50, barY);
   add(clockLabel_);
 
   look_ = flow::boardLook(n);
@@ -253,7 +252,9 @@ std::string CFlowGameLayer::checkDrawing() const {
 // ---- touches and keys
 
 bool CFlowGameLayer::onTouchBegan(const eng::Touch& t) {
-  if (inputLocked_) return false;
+  // The board follows one finger: a second one is not claimed while the first is down.
+  if (inputLocked_ || fingerDown_) return false;
+  fingerDown_ = true;
   const float middle = visible_.height / 2;
   const bool inBand = t.location.y > middle - flow::kTouchBandHalfHeight &&
                       t.location.y < middle + flow::kTouchBandHalfHeight;
@@ -270,6 +271,7 @@ void CFlowGameLayer::onTouchMoved(const eng::Touch& t) {
 }
 
 void CFlowGameLayer::onTouchEnded(const eng::Touch& t) {
+  fingerDown_ = false;
   board_.touchEnded(cellAt(t.location));
   drawChangedCells();
   showCoverage();
@@ -279,7 +281,7 @@ void CFlowGameLayer::onTouchEnded(const eng::Touch& t) {
   }
 }
 
-void CFlowGameLayer::onTouchCancelled(const eng::Touch&) {}
+void CFlowGameLayer::onTouchCancelled(const eng::Touch&) { fingerDown_ = false; }
 
 void CFlowGameLayer::onKeyReleased(eng::Key k) {
   if (k == eng::Key::Back) onkeyBackClicked();

@@ -90,10 +90,9 @@ class CFlowGameLayer : public eng::Layer, public CFlowLevelData {
   std::array<eng::Sprite*, 81> pieces_{};
   eng::Size visible_;
   int elapsedSeconds_ = 0;
-  bool inputLocked_ = false;
+  bool inputLocked_ = false, fingerDown_ = false;
   int unlockedAtWin_ = 0;
   eng::Label* clockLabel_ = nullptr;
-  eng::Node* pauseMenu_ = nullptr;
   CFlowManagement* manager_ = nullptr;
   std::vector<int> invariants_;
 };

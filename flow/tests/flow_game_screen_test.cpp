@@ -139,6 +139,25 @@ TEST_F(GameScreen, ATouchBesideTheBoardStartsNothingEvenRightAfterADrag) {
   EXPECT_EQ(g->board().pathThrough(0), (std::vector<int>{0, 1}));
 }
 
+TEST_F(GameScreen, ASecondFingerLeavesTheDragOfTheFirstAlone) {
+  CFlowGameLayer* g = playPairs("0,4;20,24");
+  eng::Stage& stage = eng::Stage::get();
+  stage.touchDown(0, g->centreOf(0));
+  stage.touchMove(0, g->centreOf(0));
+  stage.touchMove(0, g->centreOf(1));
+  stage.touchDown(1, g->centreOf(20));  // not claimed: its moves draw nothing
+  stage.touchMove(1, g->centreOf(21));
+  stage.touchUp(1, g->centreOf(21));
+  stage.touchMove(0, g->centreOf(2));
+  stage.touchUp(0, g->centreOf(2));
+  h.frame();
+  EXPECT_EQ(g->board().pathThrough(0), (std::vector<int>{0, 1, 2}));
+  EXPECT_FALSE(g->board().cell(20).covered);
+  // Once the first is up the next touch is the board's again.
+  dragCells({20, 21});
+  EXPECT_TRUE(g->board().cell(21).covered);
+}
+
 TEST_F(GameScreen, ClockCountsWholeSecondsPastNinetyNineMinutes) {
   CFlowGameLayer* g = playPairs("0,4");
   h.advance(65.0);
