@@ -159,6 +159,7 @@ void StarBoardLayer::placeStar(int colour, int column, int row) {
 }
 
 void StarBoardLayer::takeStar(int column, int row, int particles) {
+  if (!StarBoardModel::inside(column, row)) return;
   Star*& slot = stars_[StarBoardModel::indexOf(column, row)];
   if (!slot) return;
   eng::Ref<Star> keep(slot);
