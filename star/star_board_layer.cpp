@@ -1,5 +1,7 @@
 #include "star/star_board_layer.h"
 
+#include <cstdio>
+
 #include "app/host_bridge.h"
 #include "engine/action.h"
 #include "engine/audio.h"
@@ -267,17 +269,21 @@ void StarBoardLayer::onExit() {
 }
 
 std::string StarBoardLayer::invariantProblem() const {
+  auto atCell = [](int c, int r, const char* what) {
+    char text[96];
+    std::snprintf(text, sizeof text, "the star at (%d, %d) %s", c, r, what);
+    return std::string(text);
+  };
   for (int c = 0; c < StarBoardModel::kSide; ++c) {
     for (int r = 0; r < StarBoardModel::kSide; ++r) {
       const Star* s = starAt(c, r);
-      const std::string cell = "(" + std::to_string(c) + ", " + std::to_string(r) + ")";
-      if ((s != nullptr) != model_.hasStar(c, r)) return "the sprite at " + cell + " does not match the board";
+      if ((s != nullptr) != model_.hasStar(c, r)) return atCell(c, r, "does not match the board");
       if (!s) continue;
-      if (s->column() != c || s->row() != r) return "the star at " + cell + " thinks it is elsewhere";
-      if (s->getStarColor() != model_.colourAt(c, r)) return "the star at " + cell + " has the wrong colour";
-      if (s->parent() != this) return "the star at " + cell + " is not on the board";
+      if (s->column() != c || s->row() != r) return atCell(c, r, "thinks it is elsewhere");
+      if (s->getStarColor() != model_.colourAt(c, r)) return atCell(c, r, "has the wrong colour");
+      if (s->parent() != this) return atCell(c, r, "is not on the board");
       if (s->actionCount() == 0 && s->position().distance(positionOfItem(c, r)) > 0.01f)
-        return "the star at " + cell + " rests away from its cell";
+        return atCell(c, r, "rests away from its cell");
     }
   }
   // The level-end sweep takes stars away from the bottom without a fall.

@@ -75,7 +75,7 @@ TEST_F(Hall, TheBackKeyReturnsToTheHubEvenWithTheTipUp) {
 TEST_F(Hall, TheHubsStarButtonOpensTheHall) {
   ASSERT_TRUE(screens::open(screens::kHub));
   h.frame();
-  h.settings().setBool("mallow_is_new_player", true);
+  h.settings().setBool("mallow_newPlayer", true);
   ASSERT_TRUE(screens::open(screens::kStarHall));
   h.frame();
   EXPECT_EQ(screen(), "StarHallScene");
