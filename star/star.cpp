@@ -65,6 +65,8 @@ void starSpecialEffect(const Star* star, eng::Vec2 position, eng::Node* parent, 
   m.gravity = eng::Vec2(0, -300);
   m.speed = 200;
   m.speedVar = 10;
+  // Drawn over the board, not added to it: the bursts keep the stars' colours.
+  m.additive = false;
   m.removeWhenDone = true;
   burst->setPosition(position);
   parent->add(burst, 2);

@@ -190,7 +190,7 @@ void StarBoardLayer::addBackButton() {
   back->setScale(0.75f);
   back->setPosition(40, 918);
   back->setName("backClick");
-  add(eng::Menu::make({back}), 6, "back_menu");
+  add(eng::Menu::make({back}), 2, "back_menu");
 }
 
 eng::Label* StarBoardLayer::addDigits(int value, eng::Vec2 at, float scale, int tag, const char* name) {

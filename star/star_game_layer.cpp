@@ -120,6 +120,7 @@ bool StarGameLayer::boardTouched(eng::Vec2 p) {
   if (transArmed_) {
     runTrans(p);
     transArmed_ = false;
+    showArmed();
     return true;
   }
   if (!bombArmed_ && hit) {
@@ -157,6 +158,7 @@ bool StarGameLayer::boardTouched(eng::Vec2 p) {
   if (bombArmed_) {
     runBoom(p);
     bombArmed_ = false;
+    showArmed();
   }
   return true;
 }

@@ -70,6 +70,7 @@ class StarGameLayer : public StarBoardLayer {
   void addPropButtons();
   void showPropCount(int prop);
   void spendProp(int prop);
+  void showArmed();
   bool boardTouched(eng::Vec2 p) override;
   void update(float dt) override;
   // The level end: the bonus, then the sweep. Runs once per layer.
@@ -86,6 +87,7 @@ class StarGameLayer : public StarBoardLayer {
   int bonusDelay_ = 1;
   int props_[3] = {0, 0, 0};
   eng::Label* propLabels_[3] = {nullptr, nullptr, nullptr};
+  eng::MenuItem* propItems_[3] = {nullptr, nullptr, nullptr};
   eng::Vec2 lastTap_;
   StarCell transCell_;  // the cell the single recolour was aimed at
 };

@@ -44,6 +44,7 @@ void StarGameLayer::addPropButtons() {
     item->setPosition(492, buttons[i].y);
     item->setName(buttons[i].name);
     menu->addItem(item);
+    propItems_[i] = item;
     eng::Sprite* dot = eng::Sprite::make("star/game/red_dot.png");
     dot->setPosition(item->size().width - 8, item->size().height - 8);
     dot->setName(std::string(buttons[i].name) + "_dot");
@@ -55,7 +56,7 @@ void StarGameLayer::addPropButtons() {
     dot->add(count, 0, kPropTags[i]);
     propLabels_[i] = count;
   }
-  add(menu, 6, "props_menu");
+  add(menu, 2, "props_menu");
 }
 
 void StarGameLayer::showPropCount(int prop) {
@@ -69,6 +70,12 @@ void StarGameLayer::spendProp(int prop) {
   eng::settings().flush();
 }
 
+void StarGameLayer::showArmed() {
+  // An armed prop keeps its button pressed until the tap that uses it.
+  if (propItems_[0]) propItems_[0]->setSelected(bombArmed_);
+  if (propItems_[1]) propItems_[1]->setSelected(transArmed_);
+}
+
 void StarGameLayer::props_boom() {
   // Props wait while the level ends or the palette is open.
   if (levelEnded_ || paletteOpen_) return;
@@ -79,6 +86,7 @@ void StarGameLayer::props_boom() {
   }
   if (!bombArmed_) spendProp(kBomb);
   bombArmed_ = true;
+  showArmed();
 }
 
 void StarGameLayer::props_trans() {
@@ -90,6 +98,7 @@ void StarGameLayer::props_trans() {
   }
   if (!transArmed_) spendProp(kOneExch);
   transArmed_ = true;
+  showArmed();
 }
 
 void StarGameLayer::props_stick() {
@@ -125,7 +134,7 @@ void StarGameLayer::runTrans(eng::Vec2 p) {
   const float x = at.x < 170 ? at.x + 170 : at.x > 370 ? at.x - 170 : at.x + 27;
   palette->setPosition(x, at.y + 82);
   palette->setName("palette");
-  add(palette, 8, kPaletteTag);
+  add(palette, 4, kPaletteTag);
   paletteOpen_ = true;
   const float middle = palette->size().height / 2;
   for (int colour = 0; colour < 5; ++colour) {

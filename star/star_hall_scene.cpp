@@ -121,7 +121,7 @@ void StarHallScene::addButtons() {
   for (int i = 0; i < 3; ++i) {
     eng::Label* l = eng::Label::system(parts[i], font, 20);
     l->setTextColor(blue);
-    l->setPosition(cx + 120 + xs[i], cy - 152);
+    l->setPosition(cx + xs[i], cy - 198);
     add(l, 4, names[i]);
   }
 }

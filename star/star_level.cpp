@@ -85,13 +85,13 @@ void StarLevel::initUI() {
   const eng::Vec2 top = buttonPosition(maxLevel_);
   eng::Sprite* marker = eng::Sprite::make("star/level/sprite1.png");
   marker->setScale(0.75f);
-  marker->setPosition(top + eng::Vec2(0, 62));
+  marker->setPosition(top + eng::Vec2(0, 122));
   marker->setName("level_marker");
   map_->add(marker, 4);
   const bool girl = eng::settings().getBool(starkey::kPlayerSelected, false);
   eng::Sprite* avatar = eng::Sprite::make(girl ? "star/level/wuman.png" : "star/level/man.png");
   avatar->setScale(0.75f);
-  avatar->setPosition(top + eng::Vec2(0, 70));
+  avatar->setPosition(top + eng::Vec2(0, 66));
   avatar->setName("level_avatar");
   map_->add(avatar, 5);
   // The map opens at its foot and climbs to the highest unlocked level.

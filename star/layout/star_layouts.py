@@ -60,14 +60,14 @@ def scores():
 def over_node():
     passed = panel("Panel_1", [
         sprite("pass_box", "over/pass_box.png", (360, 660)),
-        sprite("pass_stars", "over/pass_stars.png", (360, 930)),
+        sprite("pass_stars", "over/pass_stars.png", (360, 1000)),
         scores(),
         button("over_back", "over/btn_home", (220, 440)),
         button("over_next", "over/btn_next", (500, 440)),
     ])
     lost = panel("Panel_2", [
         sprite("lose_box", "over/lose_box.png", (360, 660)),
-        sprite("lose_face", "over/lose_face.png", (360, 910)),
+        sprite("lose_face", "over/lose_face.png", (360, 1030)),
         scores(),
         button("over_back", "over/btn_home", (220, 440)),
         button("over_again", "over/btn_again", (500, 440)),

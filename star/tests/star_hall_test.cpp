@@ -73,10 +73,11 @@ TEST_F(Hall, TheBackKeyReturnsToTheHubEvenWithTheTipUp) {
 }
 
 TEST_F(Hall, TheHubsStarButtonOpensTheHall) {
+  h.settings().setBool("mallow_newPlayer", true);  // no first-visit intro over the hub
   ASSERT_TRUE(screens::open(screens::kHub));
   h.frame();
-  h.settings().setBool("mallow_newPlayer", true);
-  ASSERT_TRUE(screens::open(screens::kStarHall));
+  ASSERT_EQ(screen(), "mallowHallScene");
+  tapNode("star");
   h.frame();
   EXPECT_EQ(screen(), "StarHallScene");
 }

@@ -28,6 +28,8 @@ TEST_F(Save, PausingSavesTheBoardAndExitThenContinueRestoresIt) {
   const StarBoardModel behind = game->model();
   tapCell(0, 0);
   EXPECT_EQ(game->model(), behind) << "the pause layer takes every touch";
+  tapNode("props_boom");
+  EXPECT_FALSE(game->bombArmed()) << "the props lie under the pause layer";
 
   tapNode("backMenu");
   h.advance(1.2);

@@ -31,7 +31,7 @@ for k, name in enumerate(NAMES):
 
 
 # ---------------------------------------------------------------- skies
-def night_sky(c, W, H, top, bottom, seed, *, plate=False, moon=False):
+def night_sky(c, W, H, top, bottom, seed, *, plate=False, moon=False, clouds=True):
     """A night sky: a deep gradient, a dusting of twinkles, soft glowing clouds at the foot."""
     shapes.fill(c, lambda cc: cc.rectangle(0, 0, W, H), shapes.vertical_gradient(0, H, [
         (0.0, top), (1.0, bottom)]))
@@ -47,7 +47,7 @@ def night_sky(c, W, H, top, bottom, seed, *, plate=False, moon=False):
             (0.0, alpha(P.cream, 0.9)), (0.55, alpha(P.cream, 0.35)), (1.0, alpha(P.cream, 0.0))]))
         shapes.fill(c, shapes.circle(W * 0.8, H * 0.1, 46), P.cream)
         shapes.fill(c, shapes.circle(W * 0.8 + 16, H * 0.1 - 10, 40), alpha(top, 0.9))
-    for i in range(5):
+    for i in range(5 if clouds else 0):
         w.cloud(c, W * (0.1 + 0.2 * i), H - 40 - 25 * (i % 2), 260, colour=alpha(P.dusk, 0.35), seed=seed + i)
     if plate:
         # The board: ten by ten cells from design y 105 to 645, the full width.
@@ -67,8 +67,9 @@ def night_sky(c, W, H, top, bottom, seed, *, plate=False, moon=False):
 
 picture("star/game/star1_bg.jpg", *FULL, night_sky, P.bg_top, P.bg_bottom, 3, plate=True, moon=True)
 picture("star/starUI/bg2.jpg", *FULL, night_sky, P.night, P.dusk, 7, moon=True)
-picture("star/level/level_bg1.jpg", *FULL, night_sky, P.bg_bottom, P.bg_top, 11)
-picture("star/level/level_bg2.jpg", *FULL, night_sky, P.bg_top, P.bg_bottom, 13)
+# The map stacks the two skies in turn, so each one's edge matches the next one's.
+picture("star/level/level_bg1.jpg", *FULL, night_sky, P.bg_bottom, P.bg_top, 11, clouds=False)
+picture("star/level/level_bg2.jpg", *FULL, night_sky, P.bg_top, P.bg_bottom, 13, clouds=False)
 
 
 # ---------------------------------------------------------------- words and plates
@@ -89,7 +90,7 @@ picture("star/game/level.png", 110, 52, word, P.purple, "关卡")
 picture("star/game/mubiao.png", 110, 52, word, P.orange, "目标")
 picture("star/game/level_aim.png", 320, 76, word, P.purple, "闯关模式", "star")
 picture("star/game/jewel_bg.png", 140, 52, lambda c, W, H: shapes.blob(
-    c, shapes.rounded_rect(3, 3, W - 6, H - 6, (H - 6) / 2.0), alpha(P.night, 0.8), 3, H - 3,
+    c, shapes.rounded_rect(3, 3, W - 6, H - 6, (H - 6) / 2.0), P.cream, 3, H - 3,
     edge=P.sky, edge_width=2.5))
 picture("over/aim.png", 150, 70, word, P.orange, "目标", "star")
 picture("over/label_aim.png", 150, 64, word, P.orange, "目标", "star")
