@@ -40,6 +40,4 @@ int readMapLevel(const char* key, int lo) { return stored::readClamped(key, lo, 
 
 bool effectsOff() { return eng::settings().getInt(starkey::kEffectsOff, 0) == 1; }
 
-void writeInt(const std::string& key, int value) { eng::settings().setInt(key, value); }
-
 }  // namespace starstore

@@ -37,6 +37,5 @@ int readEndlessLevel();                 // "level": 1 .. kStarMaxLevel
 int readScore(const std::string& key);  // a score: 0 .. 1e9
 int readMapLevel(const char* key, int lo);  // a map level: lo .. 75
 bool effectsOff();
-void writeInt(const std::string& key, int value);
 
 }  // namespace starstore
