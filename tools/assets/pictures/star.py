@@ -27,7 +27,7 @@ def star_tile(c, W, H, colour):
 
 
 for k, name in enumerate(NAMES):
-    picture(f"star/game/star_{name}.png", 72, 72, star_tile, P.stars[k])
+    picture(f"star/game/star_{name}.png", 72, 72, star_tile, P.pieces[k])
 
 
 # ---------------------------------------------------------------- skies
@@ -349,8 +349,8 @@ picture("star/level/zuanshi.png", 48, 48, w.icon_only, P.sky, "diamond")
 def logo(c, W, H):
     for x, y, s, k in ((70, 70, 70, 3), (490, 60, 80, 0), (110, 200, 56, 4), (450, 205, 60, 1)):
         path = shapes.star(x, y, s * 0.5, s * 0.26, roundness=0.35)
-        shapes.fill(c, path, shapes.soft_gradient(P.stars[k], y - s / 2.0, y + s / 2.0))
-        shapes.outline(c, path, darken(P.stars[k], 0.45), 2.5)
+        shapes.fill(c, path, shapes.soft_gradient(P.pieces[k], y - s / 2.0, y + s / 2.0))
+        shapes.outline(c, path, darken(P.pieces[k], 0.45), 2.5)
     text.label(c, "消灭星星", W / 2.0, H * 0.5, 104, P.yellow, bold=True, edge=darken(P.purple, 0.35),
                edge_width=10)
 
