@@ -311,3 +311,74 @@ TEST_F(Endless, TheBannerShowsWhileTheGameIsUp) {
 
 }  // namespace
 }  // namespace startest
+
+namespace startest {
+namespace {
+
+class WholeRun : public StarScreenTest {
+ protected:
+  std::string playLevel();
+};
+
+// A player who always takes the biggest group, until the level ends; then
+// waits for the outcome and answers the name of what came up.
+std::string WholeRun::playLevel() {
+  // The next level's layer: the one that ended stays locked until it goes.
+  StarGameLayer* game = nullptr;
+  for (int frame = 0; frame < 600; ++frame) {
+    game = endless();
+    if (game && !game->levelLocked()) break;
+    h.frame();
+  }
+  if (!game || game->levelLocked()) return "no new level";
+  while (!game->levelLocked()) {
+    const StarGroups groups = game->model().findGroups();
+    int best = 0;
+    for (int i = 1; i < groups.count; ++i)
+      if (groups.size[i] > groups.size[best]) best = i;
+    for (int at = 0; at < StarBoardModel::kCells; ++at) {
+      if (groups.label[at] != best) continue;
+      h.tap(StarBoardLayer::positionOfItem(at / 10, at % 10) + eng::Vec2(27, 27));
+      h.advance(0.2);
+      break;
+    }
+  }
+  for (int frame = 0; frame < 900; ++frame) {
+    for (const char* outcome : {"next_level", "Panel_1", "game_over", "Panel_2"})
+      if (h.find(outcome)) return outcome;
+    h.frame();
+  }
+  return "nothing";
+}
+
+TEST_F(WholeRun, TwoLevelPassesThenAFailedLevelAndItsContinue) {
+  // Level 1 is one colour: its single tap scores 50000, which carries the run
+  // through the next levels until the targets pass it.
+  std::vector<std::string> one(10, "3333333333");
+  saveBoard(one);
+  startEndless();
+  EXPECT_EQ(playLevel(), "next_level");
+  EXPECT_EQ(playLevel(), "Panel_1");
+  tapNode("over_next");
+  EXPECT_EQ(star::level, 3);
+  std::string outcome;
+  int passes = 2;
+  for (; passes < 30; ++passes) {
+    outcome = playLevel();
+    if (outcome == "Panel_1") tapNode("over_next");
+    if (outcome == "game_over" || outcome == "Panel_2") break;
+  }
+  ASSERT_EQ(outcome, "game_over") << "after " << passes << " passes";
+  // The continue replays the failed level from the score it was entered with.
+  const int entry = stored(starkey::kEnterLevelGrade);
+  const int failedAt = star::level;
+  tapNode("continue");
+  EXPECT_EQ(star::starReviveNum, 2);
+  EXPECT_EQ(star::grade, entry);
+  EXPECT_EQ(star::level, failedAt);
+  outcome = playLevel();
+  EXPECT_TRUE(outcome == "next_level" || outcome == "Panel_1" || outcome == "game_over") << outcome;
+}
+
+}  // namespace
+}  // namespace startest
