@@ -32,12 +32,17 @@ MALLOW = Palette(
     ink="#24184f", cream="#fff7e8", white="#ffffff", gold="#ffc93c",
 )
 
-# Pop-star: five bright star colours on a night sky.
+# Pop-star: five bright star colours on a night sky, with warm golds for rewards. `pieces`
+# holds the board's stars in the game's colour order (0 blue, 1 green, 2 purple, 3 red,
+# 4 yellow); `stars` is the older list the desktop icon draws from.
 STAR = Palette(
     "star",
-    bg_top="#1d2b64", bg_bottom="#5a3f9e",
+    bg_top="#1d2b64", bg_bottom="#5a3f9e", night="#121a45", dusk="#8a5fd0",
     stars=["#ff4d6d", "#ffd23f", "#4cc9f0", "#52d67a", "#b15cff"],
-    ink="#1b1440", cream="#fff7e8", white="#ffffff", gold="#ffc93c",
+    pieces=["#4d8dff", "#3fcf6a", "#b25cff", "#ff4d6d", "#ffc83d"],
+    blue="#4d8dff", green="#3fcf6a", purple="#b25cff", red="#ff4d6d", yellow="#ffc83d",
+    orange="#ff9a3c", pink="#ff8fc7", sky="#7fd8ff",
+    ink="#1b1440", cream="#fff7e8", white="#ffffff", gold="#ffc93c", grey="#8d8aa8",
 )
 
 # Sudoku: calm sky blue and white paper, one warm accent.
