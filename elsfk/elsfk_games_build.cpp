@@ -12,6 +12,7 @@
 #include "elsfk/elsfk_stored_levels.h"
 #include "engine/clock.h"
 #include "engine/input.h"
+#include "engine/invariants.h"
 #include "engine/layout.h"
 #include "engine/log.h"
 #include "engine/settings.h"
@@ -265,6 +266,12 @@ void ElsfkGamesScence::refreshUndoButton() {
 void ElsfkGamesScence::onEnter() {
   eng::Layer::onEnter();
   xGetBanner();
+  invariant_ = eng::addInvariant("elsfk game", [this]() -> std::string {
+    if (score_ < 0 || rowsRemoved_ < 0 || secondsLeft_ < 0 || carried_ < 0) return "a negative count";
+    if (NowSpecicalBlocks < 0 || reviveNum < 0) return "a negative run-wide count";
+    if (heldDirection_ == 0 && eng::Stage::get().timeScale() != 1.0f) return "time scale off 1 with no button held";
+    return "";
+  });
 }
 
 void ElsfkGamesScence::onExit() {
@@ -274,6 +281,8 @@ void ElsfkGamesScence::onExit() {
   heldDirection_ = 0;
   eng::Stage::get().setTimeScale(1.0f);
   xCloseBanner();
+  eng::removeInvariant(invariant_);
+  invariant_ = 0;
   eng::Layer::onExit();
 }
 

@@ -162,6 +162,7 @@ class ElsfkGamesScence : public eng::Layer {
   eng::Node* nextBlack_ = nullptr;
   eng::Button* undoButton_ = nullptr;
   int backStepListener_ = 0;
+  int invariant_ = 0;
   float currentInterval_ = 1.0f;
   float normalInterval_ = 1.0f;
   bool gameOver_ = false;
