@@ -160,12 +160,21 @@ void ElsfkGamesScence::continueDrop() {
 // ---- the preview ----------------------------------------------------------------------
 
 ElsfkTetromino* ElsfkGamesScence::makePreview(int type, int colour) {
-  ElsfkTetromino* piece = colour < 0 ? ElsfkTetromino::create(clampType(type), previewCell_, nullptr, this, false)
-                                     : ElsfkTetromino::createPreview(clampType(type), colour, previewCell_, this);
+  // The previews sit beside the preview box, under the panels of the layout.
+  eng::Node* shelf = previewShelf();
+  ElsfkTetromino* piece = colour < 0 ? ElsfkTetromino::create(clampType(type), previewCell_, nullptr, shelf, false)
+                                     : ElsfkTetromino::createPreview(clampType(type), colour, previewCell_, shelf);
   if (!piece) return nullptr;
   previews_.push_back(eng::Ref<ElsfkTetromino>(piece));
   if (eng::Node* n = piece->pieceNode()) n->setScale(kPreviewScale);
   return piece;
+}
+
+eng::Node* ElsfkGamesScence::previewShelf() {
+  // The box's parent is drawn in the layer's own units in every mode (the
+  // endgame layout scales its playfield back up), so the slot table holds there.
+  eng::Node* shelf = nextBlack_ ? nextBlack_->parent() : nullptr;
+  return shelf ? shelf : this;
 }
 
 void ElsfkGamesScence::placePreview(ElsfkTetromino* piece, int type, bool first) {

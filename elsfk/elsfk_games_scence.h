@@ -143,6 +143,7 @@ class ElsfkGamesScence : public eng::Layer {
   void placePreview(ElsfkTetromino* piece, int type, bool first);
   void rebuildPreview(const std::array<int, 3>& types);
   ElsfkTetromino* makePreview(int type, int colour = -1);
+  eng::Node* previewShelf();
 
   eng::Node* find(const std::string& name) const;
   void show(const std::string& name, bool on) const;

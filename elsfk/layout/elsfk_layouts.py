@@ -68,10 +68,10 @@ def playfield(next_y):
         node("Node", "bj1", (bx, by), size=[418, 839]),
         text("next_title", "下一个", (COL_X, next_y + 72), 22, WHITE),
         sprite("nextBlack", "gameScene/next_box.png", (472, next_y)),
-        node("Button", "back", (COL_X, 352), normal="gameScene/btn_undo.png",
+        node("Button", "back", (COL_X, 342), normal="gameScene/btn_undo.png",
              pressed="gameScene/btn_undo_down.png", disabled="gameScene/btn_undo_off.png"),
-        sprite("backStep_badge", "gameScene/badge.png", (COL_X + 38, 378)),
-        text("backStepNum", "0", (COL_X + 38, 378), 18, WHITE),
+        sprite("backStep_badge", "gameScene/badge.png", (COL_X + 38, 366)),
+        text("backStepNum", "0", (COL_X + 38, 366), 18, WHITE),
         button("rotate", "gameScene/btn_rotate", (COL_X, 262)),
         button("left", "gameScene/btn_left", (COL_X - 27, 170)),
         button("right", "gameScene/btn_right", (COL_X + 27, 170)),
@@ -80,6 +80,8 @@ def playfield(next_y):
 
 
 def top_bar(kids):
+    """The bar over the board's top edge; drawn after the playfield, it hides a piece that
+    enters above the grid."""
     return [sprite("top_bar", "gameScene/top_bar.png", (DW / 2, 903))] + kids + [
         button("stop", "gameScene/btn_stop", (500, 903))]
 
@@ -91,9 +93,9 @@ def caption(name, words, value, x, value_name=None, size=26):
 
 def classic():
     kids = [node("Panel", "bg", (0, 0), size=[DW, DH], background="gameScene/bg.jpg")]
+    kids += playfield(467)
     kids += top_bar(caption("gaofen", "最高分", "0", 75) + caption("NowP", "得分", "0", 210) +
                     caption("speed", "速度", "1", 330))
-    kids += playfield(467)
     kids += [text("deleteNum_title", "消除行", (COL_X, 650), 20, CREAM),
              text("deleteNum", "0", (COL_X, 618), 28, WHITE),
              sprite("speedSprite", "gameScene/speed_up.png", (40, 640), visible=False)]
@@ -102,6 +104,7 @@ def classic():
 
 def level_game():
     kids = [node("Panel", "bg", (0, 0), size=[DW, DH], background="gameScene/bg.jpg")]
+    kids += playfield(490)
     bar_x, bar_w = 200, 300
     kids += top_bar([
         text("guangNum_title", "关卡", (36, 932), 18, CREAM),
@@ -121,7 +124,6 @@ def level_game():
         sprite("Lxing1", "TheGame/star_lit.png", (bar_x + 100, 872), visible=False),
         sprite("Lxing2", "TheGame/star_lit.png", (bar_x + bar_w / 2 + 110, 872), visible=False),
     ])
-    kids += playfield(490)
     kids += [
         text("renWuContent", "消除特殊块", (COL_X, 800), 18, CREAM),
         text("renWuContent1", "消除行数", (COL_X, 800), 18, CREAM, visible=False),
@@ -138,12 +140,12 @@ def rules_panel(name, prefix, title, lines):
     return dimmer(name, (LW, LH), [
         sprite(f"{prefix}_box", "elsNewGame/pop/panel.png", (360, 660)),
         text(f"{prefix}_title", title, (360, 905), 42, INK),
-        text(f"{prefix}_text", lines, (360, 700), 30, INK, area=[520, 300], hAlign="left"),
-        text(f"{prefix}_music_title", "音乐", (250, 500), 32, INK),
-        node("Button", f"{prefix}_music", (400, 500), normal="elsNewGame/pop/music_slot.png",
+        text(f"{prefix}_text", lines, (360, 770), 30, INK, area=[520, 240], hAlign="left"),
+        text(f"{prefix}_music_title", "音乐", (250, 600), 32, INK),
+        node("Button", f"{prefix}_music", (400, 600), normal="elsNewGame/pop/music_slot.png",
              pressed="elsNewGame/pop/music_slot.png"),
-        button(f"{prefix}_continue", "elsNewGame/pop/continue", (360, 390)),
-        button(f"{prefix}_back", "elsNewGame/pop/back", (360, 290)),
+        button(f"{prefix}_continue", "elsNewGame/pop/continue", (360, 490)),
+        button(f"{prefix}_back", "elsNewGame/pop/back", (360, 385)),
     ], visible=False)
 
 
@@ -170,11 +172,11 @@ def countdown_panel():
 def endgame():
     s = 4 / 3
     kids = [node("Panel", "bg", (0, 0), size=[LW, LH], background="elsNewGame/bg.jpg")]
-    play = node("Node", "play", (0, 0), scale=s, children=playfield(440) + [
-        node("Button", "stop", (500, 903), normal="gameScene/btn_stop.png",
-             pressed="gameScene/btn_stop_down.png"),
-    ])
-    kids += [sprite("top_bar", "elsNewGame/top_bar.png", (360, 1204)), play]
+    play = node("Node", "play", (0, 0), scale=s, children=playfield(440))
+    # The top bar comes after the playfield: it hides a piece entering above the grid.
+    kids += [play, sprite("top_bar", "elsNewGame/top_bar.png", (360, 1204)),
+             node("Button", "stop", (500 * s, 903 * s), scale=s, normal="gameScene/btn_stop.png",
+                  pressed="gameScene/btn_stop_down.png")]
     kids += [
         node("Node", "levelSp", (80, 1204), visible=False, children=[
             sprite("levelSp_bg", "elsNewGame/level_sp.png", (0, 0)),
@@ -333,16 +335,16 @@ def classic_over():
 def task():
     return node("Node", "task", (0, 0), size=[DW, DH], children=[dimmer("task_panel", (DW, DH), [
         sprite("task_box", "task/box.png", (270, 500)),
-        text("levels_title", "关卡", (240, 660), 32, INK),
-        text("levels", "1", (310, 660), 36, INK),
-        text("task_goal", "目标", (270, 590), 26, INK),
+        text("levels_title", "关卡", (240, 615), 32, INK),
+        text("levels", "1", (310, 615), 36, INK),
+        text("task_goal", "目标", (270, 565), 26, INK),
         node("Node", "hang", (0, 0), children=[
-            sprite("hang_icon", "task/rows.png", (200, 520)),
-            text("hang_text", "消除行数", (300, 520), 26, INK)]),
-        sprite("block", "task/block.png", (200, 520), visible=False),
-        text("specicalBlock", "消除特殊块", (300, 520), 26, INK, visible=False),
-        text("countDele", "0", (410, 520), 34, [214, 90, 20]),
-        button("startGame", "task/start", (270, 400)),
+            sprite("hang_icon", "task/rows.png", (200, 505)),
+            text("hang_text", "消除行数", (300, 505), 26, INK)]),
+        sprite("block", "task/block.png", (200, 505), visible=False),
+        text("specicalBlock", "消除特殊块", (300, 505), 26, INK, visible=False),
+        text("countDele", "0", (410, 505), 34, [214, 90, 20]),
+        button("startGame", "task/start", (270, 390)),
         button("back", "task/close", (440, 690)),
     ])])
 

@@ -295,16 +295,16 @@ def hall_background(c, W, H):
     _stack(c, W, H, 4, 60, 9)
 
 
-@picture("elsHallScene/logo.png", 560, 200)
+@picture("elsHallScene/logo.png", 560, 230)
 def logo(c, W, H):
     shapes_ = [(0, 0, P.red), (1, 0, P.red), (2, 0, P.red), (1, 1, P.red),
                (4, 0, P.blue), (4, 1, P.blue), (5, 1, P.blue), (6, 1, P.blue)]
     for i, j, colour in shapes_:
         c.save()
-        c.translate(70 + i * 56, 130 - j * 56)
+        c.translate(70 + i * 56, 164 - j * 56)
         w.tile(c, 56, 56, colour)
         c.restore()
-    text.label(c, "俄罗斯方块", W / 2, 60, 64, P.yellow, bold=True, edge=P.ink)
+    text.label(c, "俄罗斯方块", W / 2, 50, 64, P.yellow, bold=True, edge=P.ink)
 
 
 MODES = [("jingdian", "经典模式", P.green, "play"), ("level", "闯关模式", P.blue, "star"),
@@ -361,9 +361,17 @@ def _map_background(c, W, H, seed, top, bottom):
         c.restore()
 
 
-pair_map = [("picture/level/button1.png", False), ("picture/level/button1_1.png", True)]
-for name, pressed in pair_map:
-    picture(name, 96, 96, w.round_button, P.yellow, "star", pressed=pressed, icon_colour=P.cream)
+def level_plate(c, W, H, pressed=False):
+    """A round plate for a level number (the number is a label on top of it)."""
+    colour = darken(P.yellow, 0.12) if pressed else P.yellow
+    r = W / 2 - 5
+    shapes.shadow(c, shapes.circle(W / 2, H / 2 + 2, r), dy=2, blur=3)
+    shapes.blob(c, shapes.circle(W / 2, H / 2, r), colour, 5, H - 5, edge_width=3)
+    shapes.fill(c, shapes.circle(W / 2, H / 2 + 3, r * 0.72), alpha(darken(P.yellow, 0.3), 0.35))
+
+
+picture("picture/level/button1.png", 96, 96, level_plate)
+picture("picture/level/button1_1.png", 96, 96, level_plate, pressed=True)
 atlas("picture/level/00-9.png", "0123456789", 27, 36, P.white)
 
 
