@@ -1,5 +1,6 @@
 #include "elsfk/elsfk_background_board.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -17,6 +18,18 @@
 
 using elsfk::kGridRows;
 using elsfk::kTopRow;
+
+namespace {
+bool isBlockPicture(const std::string& picture) {
+  if (picture == kElsfkLayoutBlockPicture || picture == kElsfkSpecialBlockPicture || picture == kElsfkShadowPicture) {
+    return true;
+  }
+  for (const auto& colour : blockPictures) {
+    if (picture == colour[0]) return true;
+  }
+  return false;
+}
+}  // namespace
 
 ElsfkBackgroundBoard* ElsfkBackgroundBoard::create(float cellSize) {
   auto* board = eng::pooled(new ElsfkBackgroundBoard());
@@ -122,6 +135,11 @@ void ElsfkBackgroundBoard::setLevel(int level) {
       layoutRows_.clear();
       break;
   }
+  setLayoutRows(layoutRows_);
+}
+
+void ElsfkBackgroundBoard::setLayoutRows(const ElsfkLayout& rows) {
+  layoutRows_ = rows;
   for (auto& n : rowNodes_) {
     if (n) n->removeFromParent();
     n = nullptr;
@@ -130,18 +148,23 @@ void ElsfkBackgroundBoard::setLevel(int level) {
   for (int i = 0; i < kGridRows && i < static_cast<int>(layoutRows_.size()); ++i) {
     if (model_.rowAt(i) == 0) continue;
     const std::string& text = layoutRows_[i];
+    const int length = static_cast<int>(text.size());
     eng::Node* rowNode = ensureRowNode(i);
-    for (int j = 0; j < static_cast<int>(text.size()) && j < elsfk::kGridCols; ++j) {
-      if (text[j] == '0') continue;
+    for (int j = 0; j < length; ++j) {
+      // Character j is the cell of bit (length - 1 - j), as the grid reads it.
+      const int bit = length - 1 - j;
+      if (text[j] == '0' || bit >= elsfk::kGridCols) continue;
       const bool special = text[j] != '1';
       eng::Sprite* s = cellSprite(special ? kElsfkSpecialBlockPicture : kElsfkLayoutBlockPicture, false);
       if (!s) continue;
-      s->setPosition((j - elsfk::kGridCols) * cellSize_, 0);
+      s->setPosition(-(bit + 1) * cellSize_, 0);
       if (special) s->setTag(kElsfkSpecialTag);
       rowNode->add(s);
     }
   }
-  for (int r = 0; r < kGridRows; ++r) savedRowNodes_[r] = rowNodes_[r];
+  savedRowNodes_ = rowNodes_;
+  lastLockedBlocks_.clear();
+  if (piece_ && piece_->targetNode()) piece_->computeTargetNodePos(model_.rowBits());
 }
 
 eng::Sprite* ElsfkBackgroundBoard::cellSprite(const std::string& picture, bool anchorRight) {
@@ -263,7 +286,7 @@ bool ElsfkBackgroundBoard::addToBg() {
   const int limit = selectGameType == 3 ? elsfk::kChallengeLockLimit : elsfk::kLockLimit;
   // Refused before anything changes: the piece stays where it came to rest.
   if (!model_.canLock(falling, limit)) {
-    eng::log("elsfk board: the piece rests at row %d, above the grid; it cannot lock", falling.row);
+    eng::log("elsfk board: the piece rests with its box at row %d, too high to lock; the game ends", falling.row);
     return false;
   }
   isClear = false;
@@ -388,6 +411,15 @@ std::string ElsfkBackgroundBoard::checkDrawn() const {
     if (drawn != bits) return where + ": drawn cells " + std::to_string(drawn) + ", grid " + std::to_string(bits);
     if (specials != model_.specialsAt(r)) return where + ": special blocks drawn differ from the grid";
   }
+  // Blocks left on the board outside the row nodes would show cells the grid lacks.
+  for (const auto& child : childList()) {
+    eng::Node* n = child.get();
+    if (piece_ && (n == piece_->pieceNode() || n == piece_->targetNode())) continue;
+    if (std::find(rowNodes_.begin(), rowNodes_.end(), child) != rowNodes_.end()) continue;
+    for (const auto& block : n->childList()) {
+      if (isBlockPicture(block->shownPicture())) return "a block is drawn outside the grid's rows";
+    }
+  }
   if (piece_ && piece_->pieceNode()) {
     const eng::Vec2 p = piece_->pieceNode()->position();
     if (std::fabs(p.x + piece_->col() * s) > 0.01f || std::fabs(p.y - piece_->row() * s) > 0.01f) {
@@ -395,6 +427,16 @@ std::string ElsfkBackgroundBoard::checkDrawn() const {
     }
     if (piece_->targetNode() && piece_->targetRow() != piece_->state().landingRow(model_.rowBits())) {
       return "the shadow is not at the landing row";
+    }
+    int shape[4] = {0, 0, 0, 0};
+    for (eng::Sprite* block : piece_->blocks()) {
+      const int k = static_cast<int>(std::lround(-block->x() / s));
+      const int i = static_cast<int>(std::lround(block->y() / s));
+      if (k < 0 || k > 3 || i < 0 || i > 3) return "a block of the falling piece is outside its box";
+      shape[i] |= 1 << k;
+    }
+    for (int i = 0; i < 4; ++i) {
+      if (shape[i] != piece_->state().line(i)) return "the falling piece's blocks do not show its shape";
     }
   }
   return "";

@@ -32,6 +32,11 @@ class ElsfkBackgroundBoard : public eng::Node {
   // current level by mode, the first piece.
   void start();
   void setLevel(int level);
+  // Replaces the grid and its blocks with a layout, bottom row first ('0'
+  // empty, '1' a block, anything else a special block).
+  void setLayoutRows(const ElsfkLayout& rows);
+  // The next three types, front first (tests, tools): the next spawn takes the front.
+  void setUpcomingTypes(const std::array<int, elsfk::kUpcomingCount>& types) { model_.setUpcoming(types); }
   static int startBlock(const std::string& row) { return elsfk::BoardModel::startBlock(row); }
 
   // The controls; each answers whether the piece moved, false without a piece.
@@ -71,7 +76,7 @@ class ElsfkBackgroundBoard : public eng::Node {
   // The board could not go on (a refused lock); cleared by start().
   bool ended() const { return ended_; }
   float cellSize() const { return cellSize_; }
-  eng::Node* rowNode(int r) const { return rowNodes_[r].get(); }
+  eng::Node* rowNode(int r) const { return r >= 0 && r < elsfk::kGridRows ? rowNodes_[r].get() : nullptr; }
   const std::vector<eng::Ref<eng::Sprite>>& lastLockedBlocks() const { return lastLockedBlocks_; }
   int lastClearCount() const { return model_.lastClearCount(); }
   bool canUndo() const { return model_.canUndo(); }

@@ -175,6 +175,10 @@ void BoardModel::advanceUpcoming() {
   upcoming_[kUpcomingCount - 1] = static_cast<int>(lrand48() % kPieceTypes);
 }
 
+void BoardModel::setUpcoming(const std::array<int, kUpcomingCount>& types) {
+  for (int i = 0; i < kUpcomingCount; ++i) upcoming_[i] = ((types[i] % kPieceTypes) + kPieceTypes) % kPieceTypes;
+}
+
 bool BoardModel::canLock(const PieceState& piece, int highestBoxRow) const {
   if (piece.row > highestBoxRow) return false;
   if (isCollision(piece.type, piece.col, piece.row, piece.rotation, nullptr)) return false;
@@ -196,6 +200,7 @@ LockResult BoardModel::lock(const PieceState& piece, int highestBoxRow, bool sna
     const int bits = piece.line(i) << piece.col;
     if (bits == 0) continue;
     const int r = piece.row + i;
+    if (r > kTopRow) continue;  // canLock keeps every cell below the top
     rows_[r] |= bits;
     for (int b = 0; b < kGridCols; ++b) {
       if (bits & (1 << b)) result.added.push_back({r, b});
@@ -226,6 +231,7 @@ Removal BoardModel::clearLine() {
     rows_[r] = source > kTopRow ? 0 : rows_[source];
     specials_[r] = source > kTopRow ? 0 : specials_[source];
   }
+  canUndo_ = false;
   return removal;
 }
 

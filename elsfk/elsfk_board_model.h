@@ -98,9 +98,10 @@ class BoardModel {
   // ---- the grid
   const int* rowBits() const { return rows_.data(); }
   const Grid& rows() const { return rows_; }
-  int rowAt(int r) const { return rows_[r]; }
+  // Rows outside 0..19 read as empty.
+  int rowAt(int r) const { return r >= 0 && r < kGridRows ? rows_[r] : 0; }
   // Special cells ('2' of a layout) of row r, a subset of rowAt(r).
-  int specialsAt(int r) const { return specials_[r]; }
+  int specialsAt(int r) const { return r >= 0 && r < kGridRows ? specials_[r] : 0; }
   void clearGrid();
   // Sets a row (tests, layouts); bits outside the grid are dropped.
   void setRow(int r, int bits, int specials = 0);
@@ -120,6 +121,8 @@ class BoardModel {
   const std::array<int, kUpcomingCount>& upcomingTypes() const { return upcoming_; }
   // Drops the front and draws a new last type.
   void advanceUpcoming();
+  // A chosen order (tests, tools); types outside 0..6 are taken modulo 7.
+  void setUpcoming(const std::array<int, kUpcomingCount>& types);
 
   // ---- locking `piece` (the falling piece, held by the caller). Refuses, and
   // changes nothing, with the box above `highestBoxRow` or any cell above row
@@ -128,7 +131,8 @@ class BoardModel {
   bool canLock(const PieceState& piece, int highestBoxRow) const;
   LockResult lock(const PieceState& piece, int highestBoxRow, bool snapshot);
   // The lowest contiguous run of full rows goes; the rows above move down.
-  // A full row above a row that is not full stays for a later lock.
+  // A full row above a row that is not full stays for a later lock. Rows
+  // gone cannot be brought back: a removal ends the chance of an undo.
   Removal clearLine();
 
   // ---- the one-step undo: back to the grid before the last lock, allowed

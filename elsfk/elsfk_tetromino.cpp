@@ -58,7 +58,8 @@ bool ElsfkTetromino::init(int type, float cellSize, const int* grid, eng::Node* 
     if (falling && !g_array.empty()) shown = g_array[0];
     if (!falling && g_array.size() >= 4) shown = g_array[3];
   }
-  picture_ = blockPictures[clampColour(shown)][type];
+  colour_ = clampColour(shown);
+  picture_ = blockPictures[colour_][type];
 
   pieceNode_ = eng::Node::make();
   for (int i = 0; i < 4; ++i) {

@@ -63,6 +63,7 @@ class ElsfkTetromino : public eng::Node {
 
   const elsfk::PieceState& state() const { return state_; }
   int type() const { return state_.type; }
+  // The colour the piece's blocks show.
   int colour() const { return colour_; }
   int col() const { return state_.col; }
   int row() const { return state_.row; }
