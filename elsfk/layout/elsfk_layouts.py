@@ -197,7 +197,7 @@ def endgame():
         sprite("com_aim1", "elsNewGame/com_aim.png", (290, 700), visible=False),
         node("Node", "extra", (290, 640), visible=False, children=[
             sprite("extra_bg", "elsNewGame/extra.png", (0, 0)),
-            text("extra_num", "0", (0, -30), 56, GOLD),
+            text("extra_num", "0", (0, -90), 56, GOLD),
         ]),
         countdown_panel(),
         rules_panel("Panel_2", "canju", "残局模式",
@@ -239,7 +239,8 @@ def back_popup():
 
 
 def continue_popup():
-    return small_popup("continueNode", "撤销一步\n回到上一块落下之前", [
+    # Shared by the free undo and the revive: the words fit both.
+    return small_popup("continueNode", "免费机会\n点击继续使用", [
         button("continue", "newPopup/continue", (360, 560)),
     ])
 

@@ -224,7 +224,7 @@ pair("Elsfk_isContinue/back", 240, 66, w.button, P.red, "返回", icon="home")
 
 picture("newPopup/box.png", 560, 440, w.panel, P.cream, border=P.yellow)
 pair("newPopup/lingqu", 280, 90, w.button, P.green, "领取", icon="check")
-pair("newPopup/continue", 280, 90, w.button, P.green, "撤销", icon="back")
+pair("newPopup/continue", 280, 90, w.button, P.green, "继续", icon="play")
 pair("newPopup/close", 80, 80, w.round_button, P.red, "close")
 
 picture("elsPopup/box.png", 600, 720, w.panel, P.cream, border=P.purple)
