@@ -127,6 +127,20 @@ TEST_F(Controls, KeysDriveTheSameHandlersAsTheButtons) {
   EXPECT_EQ(g->heldDirection(), 0);
 }
 
+TEST_F(Controls, TheSoundSwitchDecidesTheMoveSound) {
+  for (bool sound : {true, false}) {
+    SCOPED_TRACE(sound);
+    g_isSetSound = sound;
+    ElsfkGamesScence* g = openGame(kElsfkClassic);
+    h.advance(1.0);
+    size_t before = effectsPlayed("music/move.mp3");
+    g->rotation();
+    g->sidewaysPressed(1);
+    g->sidewaysReleased();
+    EXPECT_EQ(effectsPlayed("music/move.mp3") - before, sound ? 2u : 0u);
+  }
+}
+
 TEST_F(Controls, SpeedTableEdges) {
   struct Case {
     int score;
