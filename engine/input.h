@@ -32,7 +32,8 @@ struct TouchHandler {
   bool swallow = false;
 };
 
-enum class Key { Back, Menu, Other };
+// The arrows and the space bar come from desktop keyboards only.
+enum class Key { Back, Menu, Left, Right, Up, Down, Space, Other };
 
 struct KeyHandler {
   std::function<void(Key)> pressed;
