@@ -45,6 +45,7 @@ SUDU = Palette(
     "sudu",
     bg_top="#8fd3ff", bg_bottom="#e6f6ff", cell="#ffffff", given="#e8f1ff",
     select="#ffe08a", conflict="#ff8a8a", accent="#ff9f43", digits="#2d5d9f",
+    mint="#3ddc97", gold="#ffc93c", pink="#ff6f91",
     ink="#21406b", cream="#fffaf0", white="#ffffff",
 )
 
