@@ -123,8 +123,18 @@ void SuduGameScene::readGridArray() {
   if (gameOver_ || noPuzzle_) return;
   eng::Settings& s = eng::settings();
   const std::vector<SuduCell>& grid = game_->grid();
-  for (int r = 0; r < n_; ++r)
-    for (int c = 0; c < n_; ++c) s.setInt(suduStore::cellKey(*kind_, r, c, level_), grid[r * n_ + c].value);
+  // Every cell is written at the first save (the store may hold an older game of
+  // this level); after that only the cells that changed since.
+  if (savedValues_.empty()) {
+    savedValues_.assign(grid.size(), -1);
+    for (int r = 0; r < n_; ++r)
+      for (int c = 0; c < n_; ++c) cellKeys_.push_back(suduStore::cellKey(*kind_, r, c, level_));
+  }
+  for (size_t i = 0; i < grid.size(); ++i) {
+    if (savedValues_[i] == grid[i].value) continue;
+    s.setInt(cellKeys_[i], grid[i].value);
+    savedValues_[i] = grid[i].value;
+  }
   // With the marker and the time, a game cut off mid-puzzle continues where it was.
   suduStore::writeMarker(*kind_, level_, suduStore::kSavedGame);
   udPastTime();

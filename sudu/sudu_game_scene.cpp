@@ -2,6 +2,8 @@
 #include "sudu/sudu_game_scene.h"
 
 #include "app/host_bridge.h"
+#include "app/stored_number.h"
+#include "engine/invariants.h"
 #include "engine/action.h"
 #include "engine/input.h"
 #include "engine/label.h"
@@ -173,6 +175,7 @@ void SuduGameScene::buildBoard() {
     for (int c = 0; c < n_; ++c) {
       const int index = r * n_ + c;
       SuduCell& cell = grid[index];
+      question_.push_back(cell.given ? cell.value : 0);
       // A given cell always keeps its question's digit, whatever was saved.
       if (restore && !cell.given) cell.value = suduStore::readCell(*kind_, r, c, level_);
       const eng::Vec2 at = suduBoard::cellPosition(*kind_, r, c, visibleHeight_);
@@ -259,6 +262,7 @@ void SuduGameScene::stopListening() {
 void SuduGameScene::onEnter() {
   eng::Layer::onEnter();
   xGetBanner();
+  invariant_ = eng::addInvariant("sudoku game", [this] { return invariantProblem(); });
   if (noPuzzle_) {
     // An empty board that one erase would "win": never shown, the list comes back.
     scheduleOnce("noPuzzle", [](float) { eng::Stage::get().replace(SuduSelectLevel::createScene()); }, 0);
@@ -267,8 +271,32 @@ void SuduGameScene::onEnter() {
 
 void SuduGameScene::onExit() {
   xCloseBanner();
+  eng::removeInvariant(invariant_);
+  invariant_ = 0;
   stopListening();
   eng::Layer::onExit();
+}
+
+std::string SuduGameScene::invariantProblem() const {
+  if (noPuzzle_) return "";
+  const std::vector<SuduCell>& grid = game_->grid();
+  for (int i = 0; i < n_ * n_; ++i) {
+    const eng::Label* digit = digitLabel(i);
+    if (!digit) return "cell " + std::to_string(i) + " has no digit label";
+    const std::string& shown = digit->text();
+    if (!shown.empty() && (shown.size() != 1 || shown[0] < '1' || shown[0] > '0' + n_))
+      return "cell " + std::to_string(i) + " shows \"" + shown + "\"";
+    if (grid[i].value < 0 || grid[i].value > n_) return "cell " + std::to_string(i) + " holds " + std::to_string(grid[i].value);
+    if (question_[i] != 0 && (!grid[i].given || shown != std::to_string(question_[i])))
+      return "given cell " + std::to_string(i) + " shows \"" + shown + "\" instead of " + std::to_string(question_[i]);
+  }
+  if (selected_ >= 0 && grid[selected_].given) return "the selection rests on a given cell";
+  if (hints_ < 0 || advertHints_ < 0 || elapsed_ < 0) return "a negative count";
+  for (const char* key : {"gold_coin", "give_present", "sudu_game_cout"}) {
+    const stored::Whole w = stored::peekWhole(key);
+    if (w.state == stored::Whole::Number && w.value < 0) return std::string(key) + " is negative";
+  }
+  return "";
 }
 
 bool SuduGameScene::boardTakesInput() const {

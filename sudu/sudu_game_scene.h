@@ -90,6 +90,9 @@ class SuduGameScene : public eng::Layer {
   void listen();
   void stopListening();
   bool boardTakesInput() const;
+  // What must hold after every step: givens show their question's digit, every
+  // shown digit is 0..n, no count or balance is negative. Empty when all is well.
+  std::string invariantProblem() const;
   void onKey(eng::Key k);
   void moveSelection(int dr, int dc);
   void onBack();
@@ -130,5 +133,10 @@ class SuduGameScene : public eng::Layer {
   bool leaving_ = false;
   bool noPuzzle_ = false;
   std::vector<int> listeners_;
+  std::vector<int> question_;  // the question's digits as the board was built (0: editable)
+  int invariant_ = 0;
+  // The values last written to the store, and their keys (filled at the first save).
+  std::vector<int> savedValues_;
+  std::vector<std::string> cellKeys_;
   float visibleHeight_ = 960, visibleWidth_ = 540;
 };

@@ -1,5 +1,6 @@
 // The board: what a new game shows, which touches select a cell, and the conflict colours.
 #include "sudu/sudu_board_geometry.h"
+#include "engine/invariants.h"
 #include "sudu/sudu_rules.h"
 #include "sudu/tests/sudu_test_support.h"
 
@@ -191,6 +192,27 @@ TEST_F(SuduTest, OnlyTheStoredAnswerEndsTheGame) {
   enter(last, answer()[last]);
   EXPECT_TRUE(g->gameOver());
   EXPECT_NE(h.find("panel_over"), nullptr);
+}
+
+}  // namespace
+}  // namespace sudu_test
+
+namespace sudu_test {
+namespace {
+
+TEST_F(SuduTest, TheBoardChecksCatchAGivenCellThatLostItsDigit) {
+  SuduGameScene* g = openGame(sudu::KindId::Four, 1);
+  EXPECT_TRUE(eng::checkInvariants().empty());
+  // Cell 1 holds a given 2.
+  static_cast<eng::Label*>(g->childByTag(SuduGameScene::kDigitTag + 1))->setText("");
+  std::vector<std::string> problems = eng::checkInvariants();
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].find("given cell 1"), std::string::npos) << problems[0];
+  static_cast<eng::Label*>(g->childByTag(SuduGameScene::kDigitTag + 1))->setText("2");
+  store().setInt("gold_coin", -3);
+  problems = eng::checkInvariants();
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].find("gold_coin"), std::string::npos) << problems[0];
 }
 
 }  // namespace
