@@ -125,18 +125,21 @@ void SuduSelectLevel::xContinueLayer() { continueDialog(sudu::KindId::X); }
 
 void SuduSelectLevel::continueDialog(sudu::KindId kind) {
   const eng::Size visible = eng::Stage::get().visibleSize();
-  auto* shade = eng::ColorLayer::make(eng::Color4(60, 80, 60, 80));
-  shade->setName("sudu_continue");
-  add(shade, 10, kContinueTag);
+  // The dialog's layer holds the tinted shade and the box side by side: a colour
+  // layer's opacity would otherwise fade the box with it.
+  auto* dialog = eng::Layer::make();
+  dialog->setName("sudu_continue");
+  add(dialog, 10, kContinueTag);
+  dialog->add(eng::ColorLayer::make(eng::Color4(60, 80, 60, 80)));
   eng::TouchHandler swallow;
   swallow.swallow = true;
   swallow.began = [](const eng::Touch&) { return true; };
-  eng::Input::get().addTouch(shade, swallow);
+  eng::Input::get().addTouch(dialog, swallow);
 
   auto* box = eng::Sprite::make("suduHall/continue_bg.png");
   box->setScale(0.55f);
   box->setPosition(visible.width / 2, visible.height / 2);
-  shade->add(box);
+  dialog->add(box);
   const eng::Size b = box->size();
   const eng::Vec2 centre(b.width / 2, b.height / 2);
   auto* close = eng::Button::make("suduHall/continue_back.png", "suduHall/continue_back1.png");

@@ -120,8 +120,10 @@ TEST_F(SuduTest, ASavedLevelOffersToContinueOrStartAnew) {
     ASSERT_EQ(screenOnStage(), "SuduSelectLevel");
     h.tap(h.findAny("sudu_item_1")->worldPosition());
     ASSERT_NE(h.find("sudu_continue"), nullptr) << k.name;
-    // The dialog takes every touch: the list below stays as it is.
-    h.tap(h.findAny("sudu_item_1")->worldPosition() + eng::Vec2(0, 300));
+    // The dialog takes every touch: the list's back button below it does nothing.
+    h.tap(h.findAny("lel_back")->worldPosition());
+    h.frame();
+    ASSERT_EQ(screenOnStage(), "SuduSelectLevel");
     h.tapNode("continue_back");
     EXPECT_EQ(h.find("sudu_continue"), nullptr);
     h.tap(h.findAny("sudu_item_1")->worldPosition());

@@ -282,7 +282,11 @@ def newest_mark(c, W, H):
 
 atlas(f"{HALL}/num.png", "0123456789", 26, 43, P.white, face="round", edge=P.ink)
 
-picture(f"{HALL}/continue_bg.png", 760, 560, w.panel, P.cream, border=P.accent, title="继续游戏")
+@picture(f"{HALL}/continue_bg.png", 760, 560)
+def continue_box(c, W, H):
+    w.panel(c, W, H, P.cream, border=P.accent, title="继续游戏")
+    text.label(c, "这一关有保存的进度\n接着玩，还是重新开始？", W / 2, H / 2 - 10, 40, P.ink, max_width=W - 120,
+               shadow=False)
 pair(f"{HALL}/continue_back", 96, 96, _round, P.pink, "close", pressed_suffix="1")
 pair(f"{HALL}/continue_new", 230, 110, w.button, P.accent, "新游戏", icon="refresh", pressed_suffix="1")
 pair(f"{HALL}/continue_jixu", 230, 110, w.button, P.mint, "继续", icon="play", pressed_suffix="1")
