@@ -47,9 +47,12 @@ std::string bestKey(const sudu::Kind& kind, int level) {
 std::string maxLevelKey(const sudu::Kind& kind) { return std::string("su_") + kind.name + "_max_level"; }
 
 const sudu::Kind& readKind() {
-  const int code = eng::settings().getInt("su_WhichGame", 0);
-  if (const sudu::Kind* k = sudu::kindByCode(code)) return *k;
+  const stored::Whole w = stored::peekWhole("su_WhichGame");
   const sudu::Kind& four = sudu::kind(sudu::KindId::Four);
+  if (w.state == stored::Whole::Absent) return four;
+  if (w.state == stored::Whole::Number) {
+    if (const sudu::Kind* k = sudu::kindByCode(static_cast<int>(w.value))) return *k;
+  }
   eng::log("sudoku: the stored su_WhichGame \"%s\" names no board; playing four",
            stored::shownForLog("su_WhichGame").c_str());
   writeKind(four);

@@ -192,7 +192,7 @@ RULES = ("· 每行、每列、每宫都填满 1 到 N\n"
 @picture(f"{GAME}/rule_bg.png", 620, 640)
 def rule_panel(c, W, H):
     w.panel(c, W, H, P.cream, border=P.digits, title="游戏规则")
-    text.label(c, RULES, W / 2, H / 2 + 50, 30, P.ink, max_width=W - 90, shadow=False)
+    text.label(c, RULES, W / 2, H / 2 + 25, 30, P.ink, max_width=W - 90, shadow=False)
 
 
 @picture(f"{GAME}/sign_logo.png", 560, 420)
@@ -204,7 +204,7 @@ def pencil_help(c, W, H):
 
 
 # The refill popup (layout suduGame/tipsNode.csb).
-picture(f"{GAME}/tips_box.png", 600, 560, w.panel, P.cream, border=P.accent, title="提示用完了")
+picture(f"{GAME}/tips_box.png", 600, 640, w.panel, P.cream, border=P.accent, title="提示用完了")
 pair(f"{GAME}/tips_coin", 240, 100, w.button, P.gold, "20 金币", icon="coin")
 pair(f"{GAME}/tips_shiping", 240, 100, w.button, P.mint, "看视频", icon="play")
 
