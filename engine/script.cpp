@@ -95,6 +95,12 @@ bool runScript(std::istream& in, Driver& d, const ScriptHooks& hooks) {
       if (!d.tapNode(name)) return bad("no visible node of that name");
     } else if (cmd == "back") {
       d.back();
+    } else if (cmd == "key") {
+      std::string name;
+      line >> name;
+      const Key k = keyNamed(name);
+      if (k == Key::Other) return bad("key needs back, menu, 0-9, delete, backspace, left, right, up or down");
+      d.key(k);
     } else if (cmd == "clock") {
       std::string iso;
       if (!(line >> iso) || !setClock(iso)) return bad("clock needs YYYY-MM-DDTHH:MM:SS");
@@ -125,6 +131,17 @@ bool runScript(std::istream& in, Driver& d, const ScriptHooks& hooks) {
     if (endRequested()) break;
   }
   return true;
+}
+
+Key keyNamed(const std::string& name) {
+  if (name.size() == 1 && name[0] >= '0' && name[0] <= '9') return keyOfDigit(name[0] - '0');
+  static const std::pair<const char*, Key> kNames[] = {
+      {"back", Key::Back},           {"menu", Key::Menu}, {"delete", Key::Delete}, {"backspace", Key::Backspace},
+      {"left", Key::Left},           {"right", Key::Right}, {"up", Key::Up},       {"down", Key::Down},
+      {"space", Key::Space}};
+  for (const auto& [n, k] : kNames)
+    if (name == n) return k;
+  return Key::Other;
 }
 
 bool runMonkey(unsigned seed, double seconds, Driver& d, const std::function<void()>& restart) {

@@ -61,6 +61,19 @@ TEST_F(Scripted, CommandsDriveTouchesTimeClockAndStore) {
   EXPECT_EQ(now.tm_year, 127);
 }
 
+TEST_F(Scripted, KeysAreNamedAsOnTheKeyboard) {
+  std::vector<Key> heard;
+  KeyHandler k;
+  k.released = [&](Key key) { heard.push_back(key); };
+  Input::get().addKeys(Stage::get().scene(), k);
+  ASSERT_TRUE(run("key 7\nkey 0\nkey delete\nkey backspace\nkey left\nkey right\nkey up\nkey down\nkey back\n"));
+  EXPECT_EQ(heard, (std::vector<Key>{Key::Digit7, Key::Digit0, Key::Delete, Key::Backspace, Key::Left, Key::Right,
+                                     Key::Up, Key::Down, Key::Back}));
+  EXPECT_EQ(digitOfKey(Key::Digit9), 9);
+  EXPECT_EQ(digitOfKey(Key::Delete), -1);
+  EXPECT_EQ(keyOfDigit(10), Key::Other);
+}
+
 TEST_F(Scripted, BadLinesStopTheScriptWithTheirLineNumber) {
   struct Case {
     const char* text;
@@ -76,6 +89,8 @@ TEST_F(Scripted, BadLinesStopTheScriptWithTheirLineNumber) {
       {"set k bool yes\n", "bad type or value"},
       {"tap-node nothing_here\n", "no visible node"},
       {"shot /tmp/x.png\n", "no drawing backend"},
+      {"key enter\n", "key needs"},
+      {"key\n", "key needs"},
   };
   for (auto& c : cases) {
     h.forget();

@@ -7,13 +7,18 @@ namespace eng::sdl {
 namespace {
 constexpr int kMouseTouch = 0;
 
-bool isBackKey(SDL_Keycode k) { return k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK; }
-
-// The engine's key for an SDL key, or Other for keys no screen listens to.
+// The engine's key for an SDL key, or Other for keys no screen takes.
 Key engineKey(SDL_Keycode k) {
-  if (isBackKey(k)) return Key::Back;
+  if (k >= SDLK_0 && k <= SDLK_9) return keyOfDigit(k - SDLK_0);
+  if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return keyOfDigit(k - SDLK_KP_1 + 1);
   switch (k) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return Key::Back;
     case SDLK_MENU: return Key::Menu;
+    case SDLK_KP_0: return Key::Digit0;
+    case SDLK_DELETE:
+    case SDLK_KP_PERIOD: return Key::Delete;
+    case SDLK_BACKSPACE: return Key::Backspace;
     case SDLK_LEFT: return Key::Left;
     case SDLK_RIGHT: return Key::Right;
     case SDLK_UP: return Key::Up;
