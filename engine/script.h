@@ -4,7 +4,7 @@
 //
 //   wait SECONDS          down X Y    move X Y    up X Y    tap X Y
 //   tap-node NAME         back        clock YYYY-MM-DDTHH:MM:SS
-//   key NAME              (back, menu, 0-9, delete, backspace, left, right, up, down)
+//   key NAME              (back, menu, 0-9, delete, backspace, left, right, up, down, space)
 //   set KEY int|bool|float|string VALUE          get KEY
 //   dump FILE             shot FILE
 //
