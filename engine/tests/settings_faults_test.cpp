@@ -1,0 +1,337 @@
+// The settings store against a real file that misbehaves: too few handles, no
+// permission, a read-only place, a full disk, a lock held elsewhere. Progress on
+// disk is never thrown away and every change that is lost is said so.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include "engine/settings.h"
+#include "engine/tests/settings_test_support.h"
+
+namespace {
+using namespace settings_test;
+
+// Lowers a resource's soft limit; the function returned puts it back.
+std::function<void()> lowerUntilUndone(int resource, rlim_t soft) {
+  rlimit old{};
+  getrlimit(resource, &old);
+  rlimit lowered = old;
+  lowered.rlim_cur = soft;
+  setrlimit(resource, &lowered);
+  return [resource, old] { setrlimit(resource, &old); };
+}
+
+// A full disk as the store meets it: files cannot grow past `bytes`, and growing
+// them fails with an error instead of a signal.
+class FullDisk {
+ public:
+  explicit FullDisk(rlim_t bytes)
+      : old_(signal(SIGXFSZ, SIG_IGN)), undo_(lowerUntilUndone(RLIMIT_FSIZE, bytes)) {}
+  ~FullDisk() {
+    undo_();
+    signal(SIGXFSZ, old_);
+  }
+
+ private:
+  sighandler_t old_;
+  std::function<void()> undo_;
+};
+
+// The lowest free descriptor: with the limit set to it, no file can be opened.
+rlim_t firstFreeDescriptor() {
+  int fd = dup(0);
+  close(fd);
+  return static_cast<rlim_t>(fd);
+}
+
+constexpr const char* kNoPermissions =
+    "running as root, and this thread cannot give up the capabilities that pass file "
+    "permissions; skipped:";
+
+// Makes file permissions count while it lives. Root passes them by its
+// capabilities, which this thread gives up and takes back (they are per thread).
+class ObeyPermissions {
+ public:
+  ObeyPermissions() {
+    if (geteuid() != 0) {
+      works_ = true;
+      return;
+    }
+    header_.version = _LINUX_CAPABILITY_VERSION_3;
+    if (syscall(SYS_capget, &header_, saved_) != 0) return;
+    __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
+    for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
+      lowered[cap / 32].effective &= ~(1u << (cap % 32));
+    }
+    if (syscall(SYS_capset, &header_, lowered) != 0) return;
+    dropped_ = true;
+    // Proof that it took: a file of mode 000 cannot be opened.
+    TempDir probe;
+    const std::string file = probe.file("probe");
+    writeBytes(file, "x");
+    chmod(file.c_str(), 0);
+    int fd = ::open(file.c_str(), O_RDONLY);
+    works_ = fd < 0;
+    if (fd >= 0) ::close(fd);
+  }
+  ~ObeyPermissions() {
+    if (dropped_) syscall(SYS_capset, &header_, saved_);
+  }
+  bool works() const { return works_; }
+
+ private:
+  __user_cap_header_struct header_{};
+  __user_cap_data_struct saved_[2]{};
+  bool dropped_ = false, works_ = false;
+};
+
+// A store holding the player's progress, closed and checkpointed.
+void writeProgress(const TempDir& dir) {
+  eng::Settings s;
+  ASSERT_TRUE(s.open(dir.path()));
+  s.setInt("coins", 12);
+  s.setInt("level", 4);
+}
+
+void expectProgress(const TempDir& dir, int coins = 12) {
+  eng::Settings s;
+  LogCapture quiet;
+  ASSERT_TRUE(s.open(dir.path()));
+  EXPECT_TRUE(s.writable());
+  EXPECT_EQ(s.getInt("coins"), coins);
+  EXPECT_EQ(s.getInt("level"), 4);
+}
+
+bool mentions(const std::string& line, const std::string& part) {
+  return line.find(part) != std::string::npos;
+}
+
+// A fault put in place before the store is opened; it returns how to undo it.
+using Fault = std::function<std::function<void()>(const TempDir&)>;
+
+std::function<void()> chmodUntilUndone(const std::string& path, mode_t mode) {
+  struct stat st{};
+  stat(path.c_str(), &st);
+  chmod(path.c_str(), mode);
+  return [path, old = st.st_mode & 07777] { chmod(path.c_str(), old); };
+}
+
+// ---------------------------------------------------------------------------
+
+TEST(SettingsFaults, StoreThatCannotBeOpenedIsLeftAsItIs) {
+  struct Case {
+    const char* name;
+    bool needsPermissions;
+    Fault fault;
+    int coins = 12;  // as found after the fault is undone
+  };
+  const Case cases[] = {
+      {"too few file handles", false,
+       [](const TempDir&) { return lowerUntilUndone(RLIMIT_NOFILE, firstFreeDescriptor()); }},
+      {"no permission to read it", true,
+       [](const TempDir& d) { return chmodUntilUndone(d.file("settings.db"), 0); }},
+      {"its log cannot be read", true,
+       [](const TempDir& d) {
+         // A log of commits not yet copied into the main file.
+         sqlite3* db = nullptr;
+         sqlite3_open(d.file("settings.db").c_str(), &db);
+         sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+         sqlite3_exec(db, "UPDATE settings SET value = '13' WHERE key = 'coins'", nullptr, nullptr,
+                      nullptr);
+         sqlite3_close(db);
+         EXPECT_TRUE(fs::exists(d.file("settings.db-wal")));
+         return chmodUntilUndone(d.file("settings.db-wal"), 0);
+       },
+       13},  // the commit in the log is progress too
+  };
+  std::string skipped;  // cases that need file permissions to count, where they cannot
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    writeProgress(dir);
+    const std::string before = readBytes(dir.file("settings.db"));
+    ObeyPermissions permissions;
+    if (c.needsPermissions && !permissions.works()) {
+      skipped += std::string(" \"") + c.name + "\"";
+      continue;
+    }
+    std::function<void()> undo = c.fault(dir);
+    LogCapture logs;
+    eng::Settings s;
+    const bool opened = s.open(dir.path());
+    undo();
+    EXPECT_FALSE(opened);
+    EXPECT_FALSE(s.onDisk());
+    ASSERT_EQ(logs.lines.size(), 1u);
+    EXPECT_TRUE(mentions(logs.lines[0], "left as it is")) << logs.lines[0];
+    EXPECT_TRUE(movedAside(dir.path()).empty());
+    s.setInt("coins", 0);  // lives in memory only: the file is not touched
+    EXPECT_TRUE(s.close());
+    EXPECT_TRUE(readBytes(dir.file("settings.db")) == before);
+    expectProgress(dir, c.coins);
+  }
+  if (!skipped.empty()) GTEST_SKIP() << kNoPermissions << skipped;
+}
+
+TEST(SettingsFaults, SomethingElseInTheStoresPlaceIsNotMovedAside) {
+  TempDir dir;
+  fs::create_directory(dir.file("settings.db"));
+  writeBytes(dir.file("settings.db/keep"), "someone's file");
+  LogCapture logs;
+  eng::Settings s;
+  EXPECT_FALSE(s.open(dir.path()));
+  ASSERT_EQ(logs.lines.size(), 1u);
+  EXPECT_TRUE(mentions(logs.lines[0], "not a regular file")) << logs.lines[0];
+  EXPECT_EQ(readBytes(dir.file("settings.db/keep")), "someone's file");
+  EXPECT_TRUE(movedAside(dir.path()).empty());
+}
+
+TEST(SettingsFaults, StoreThatCanBeReadButNotWrittenIsReadWithOneLine) {
+  struct Case {
+    const char* name;
+    bool needsPermissions;
+    Fault fault;
+  };
+  const Case cases[] = {
+      {"read-only file", true,
+       [](const TempDir& d) { return chmodUntilUndone(d.file("settings.db"), 0444); }},
+      {"read-only directory", true,
+       [](const TempDir& d) { return chmodUntilUndone(d.path(), 0555); }},
+      {"full disk at start", false,
+       [](const TempDir&) {
+         auto disk = std::make_shared<FullDisk>(0);
+         return [disk]() mutable { disk.reset(); };
+       }},
+  };
+  std::string skipped;  // cases that need file permissions to count, where they cannot
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    writeProgress(dir);
+    const std::string before = readBytes(dir.file("settings.db"));
+    ObeyPermissions permissions;
+    if (c.needsPermissions && !permissions.works()) {
+      skipped += std::string(" \"") + c.name + "\"";
+      continue;
+    }
+    std::function<void()> undo = c.fault(dir);
+    {
+      LogCapture logs;
+      eng::Settings s;
+      EXPECT_TRUE(s.open(dir.path()));
+      EXPECT_TRUE(s.onDisk());
+      EXPECT_FALSE(s.writable());
+      EXPECT_EQ(s.getInt("coins"), 12);  // the player sees their progress
+      EXPECT_EQ(s.getInt("level"), 4);
+      ASSERT_EQ(logs.lines.size(), 1u);
+      EXPECT_TRUE(mentions(logs.lines[0], "changes will not be kept")) << logs.lines[0];
+
+      s.setInt("coins", 20);
+      EXPECT_EQ(s.getInt("coins"), 20);
+      for (int frame = 0; frame < 3 * eng::Settings::kRetryFrames; ++frame) s.endFrame();
+      EXPECT_FALSE(s.flush());
+      EXPECT_EQ(logs.lines.size(), 1u) << logs.lines.back();
+      EXPECT_FALSE(s.close());
+      ASSERT_EQ(logs.lines.size(), 2u);
+      EXPECT_TRUE(mentions(logs.lines[1], "1 change could not be saved")) << logs.lines[1];
+      EXPECT_TRUE(mentions(logs.lines[1], "\"coins\"")) << logs.lines[1];
+    }
+    undo();
+    EXPECT_TRUE(movedAside(dir.path()).empty());
+    EXPECT_TRUE(readBytes(dir.file("settings.db")) == before);
+    expectProgress(dir);
+  }
+  if (!skipped.empty()) GTEST_SKIP() << kNoPermissions << skipped;
+}
+
+TEST(SettingsFaults, FullDiskKeepsWhatFitsAndNamesWhatIsLostAtClose) {
+  TempDir dir;
+  eng::Settings s;
+  ASSERT_TRUE(s.open(dir.path()));
+  s.setInt("gold_coin", 5);
+  ASSERT_TRUE(s.flush());
+  LogCapture logs;
+  {
+    // Room for a small commit, not for a large value.
+    std::uintmax_t largest = std::max(fs::file_size(dir.file("settings.db")),
+                                      fs::file_size(dir.file("settings.db-wal")));
+    FullDisk disk(largest + 64 * 1024);
+    s.setString("replay", std::string(1 << 20, 'r'));
+    s.setInt("gold_coin", 7);
+    EXPECT_FALSE(s.flush());
+    EXPECT_EQ(s.getInt("gold_coin"), 7);
+    {
+      eng::Settings reader;
+      ASSERT_TRUE(reader.open(dir.path()));
+      EXPECT_EQ(reader.getInt("gold_coin"), 7) << "the balance waited for the value that cannot fit";
+      EXPECT_FALSE(reader.has("replay"));
+    }
+    ASSERT_EQ(logs.lines.size(), 1u);
+    EXPECT_TRUE(mentions(logs.lines[0], "tried again")) << logs.lines[0];
+    for (int frame = 0; frame < 3 * eng::Settings::kRetryFrames; ++frame) s.endFrame();
+    EXPECT_TRUE(s.hasPending());
+    EXPECT_EQ(logs.lines.size(), 1u);  // one line while it keeps failing
+    EXPECT_FALSE(s.close());
+  }
+  ASSERT_EQ(logs.lines.size(), 2u);
+  EXPECT_TRUE(mentions(logs.lines[1], "1 change could not be saved")) << logs.lines[1];
+  EXPECT_TRUE(mentions(logs.lines[1], "\"replay\"")) << logs.lines[1];
+  ASSERT_TRUE(s.open(dir.path()));
+  EXPECT_EQ(s.getInt("gold_coin"), 7);
+  EXPECT_FALSE(s.has("replay"));
+}
+
+TEST(SettingsFaults, LockHeldElsewhereCostsAFrameOnlyAShortWait) {
+  TempDir dir;
+  eng::Settings s;
+  ASSERT_TRUE(s.open(dir.path()));
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(s.filePath().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  LogCapture logs;
+  s.setInt("score", 3);
+  auto started = std::chrono::steady_clock::now();
+  for (int frame = 0; frame < 4 * eng::Settings::kRetryFrames; ++frame) s.endFrame();
+  auto spent = std::chrono::steady_clock::now() - started;
+  // Frames go on: the lock is waited for briefly and tried again later, not for
+  // the seconds a single commit would otherwise wait.
+  EXPECT_LT(spent, std::chrono::milliseconds(eng::Settings::kOpenBusyMs / 4));
+  EXPECT_TRUE(s.hasPending());
+  EXPECT_EQ(logs.lines.size(), 1u);
+
+  ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(other);
+  for (int frame = 0; frame <= eng::Settings::kRetryFrames && s.hasPending(); ++frame) s.endFrame();
+  EXPECT_FALSE(s.hasPending());
+  EXPECT_TRUE(s.close());
+  ASSERT_TRUE(s.open(dir.path()));
+  EXPECT_EQ(s.getInt("score"), 3);
+}
+
+TEST(SettingsFaults, EmptyFileIsReportedLikeAnyRepair) {
+  TempDir dir;
+  writeBytes(dir.file("settings.db"), "");
+  LogCapture logs;
+  eng::Settings s;
+  ASSERT_TRUE(s.open(dir.path()));
+  EXPECT_TRUE(s.all().empty());
+  ASSERT_EQ(logs.lines.size(), 1u);
+  EXPECT_TRUE(mentions(logs.lines[0], "0 bytes")) << logs.lines[0];
+  s.setInt("fresh", 1);
+  EXPECT_TRUE(s.close());
+  ASSERT_TRUE(s.open(dir.path()));
+  EXPECT_EQ(s.getInt("fresh"), 1);
+  EXPECT_EQ(logs.lines.size(), 1u);  // a store this run made is not "empty" next time
+}
+
+}  // namespace
