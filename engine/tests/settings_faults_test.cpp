@@ -1,14 +1,10 @@
 // The settings store against a real file that misbehaves: too few handles, no
 // permission, a read-only place, a full disk, a lock held elsewhere. Progress on
 // disk is never thrown away and every change that is lost is said so.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <linux/capability.h>
 #include <signal.h>
 #include <sqlite3.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -16,84 +12,12 @@
 #include <string>
 
 #include "engine/settings.h"
+#include "engine/testing/fault_injection.h"
 #include "engine/tests/settings_test_support.h"
 
 namespace {
 using namespace settings_test;
-
-// Lowers a resource's soft limit; the function returned puts it back.
-std::function<void()> lowerUntilUndone(int resource, rlim_t soft) {
-  rlimit old{};
-  getrlimit(resource, &old);
-  rlimit lowered = old;
-  lowered.rlim_cur = soft;
-  setrlimit(resource, &lowered);
-  return [resource, old] { setrlimit(resource, &old); };
-}
-
-// A full disk as the store meets it: files cannot grow past `bytes`, and growing
-// them fails with an error instead of a signal.
-class FullDisk {
- public:
-  explicit FullDisk(rlim_t bytes)
-      : old_(signal(SIGXFSZ, SIG_IGN)), undo_(lowerUntilUndone(RLIMIT_FSIZE, bytes)) {}
-  ~FullDisk() {
-    undo_();
-    signal(SIGXFSZ, old_);
-  }
-
- private:
-  sighandler_t old_;
-  std::function<void()> undo_;
-};
-
-// The lowest free descriptor: with the limit set to it, no file can be opened.
-rlim_t firstFreeDescriptor() {
-  int fd = dup(0);
-  close(fd);
-  return static_cast<rlim_t>(fd);
-}
-
-constexpr const char* kNoPermissions =
-    "running as root, and this thread cannot give up the capabilities that pass file "
-    "permissions; skipped:";
-
-// Makes file permissions count while it lives. Root passes them by its
-// capabilities, which this thread gives up and takes back (they are per thread).
-class ObeyPermissions {
- public:
-  ObeyPermissions() {
-    if (geteuid() != 0) {
-      works_ = true;
-      return;
-    }
-    header_.version = _LINUX_CAPABILITY_VERSION_3;
-    if (syscall(SYS_capget, &header_, saved_) != 0) return;
-    __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
-    for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
-      lowered[cap / 32].effective &= ~(1u << (cap % 32));
-    }
-    if (syscall(SYS_capset, &header_, lowered) != 0) return;
-    dropped_ = true;
-    // Proof that it took: a file of mode 000 cannot be opened.
-    TempDir probe;
-    const std::string file = probe.file("probe");
-    writeBytes(file, "x");
-    chmod(file.c_str(), 0);
-    int fd = ::open(file.c_str(), O_RDONLY);
-    works_ = fd < 0;
-    if (fd >= 0) ::close(fd);
-  }
-  ~ObeyPermissions() {
-    if (dropped_) syscall(SYS_capset, &header_, saved_);
-  }
-  bool works() const { return works_; }
-
- private:
-  __user_cap_header_struct header_{};
-  __user_cap_data_struct saved_[2]{};
-  bool dropped_ = false, works_ = false;
-};
+using namespace testing_faults;
 
 // A store holding the player's progress, closed and checkpointed.
 void writeProgress(const TempDir& dir) {
