@@ -78,7 +78,7 @@ static void BM_Load200NodeLayout(benchmark::State& state) {
   }
   text += "]}";
   for (auto _ : state) {
-    auto j = Json::parse(text);
+    auto j = parseJson(text);
     Node* root = buildLayout(*j, nullptr);
     benchmark::DoNotOptimize(root);
     poolDrain();

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/backend/sdl/sdl_window.h"
+#include "engine/backend/sdl/sound_file_check.h"
 #include "engine/files.h"
 #include "engine/log.h"
 
@@ -46,9 +47,14 @@ MixerAudio::~MixerAudio() {
 Mix_Music* MixerAudio::music(const std::string& path) {
   auto it = music_.find(path);
   if (it != music_.end()) return it->second;
-  // Mix_LoadMUS picks the decoder from the data when the extension means nothing to it.
-  Mix_Music* m = Mix_LoadMUS(assetPath(path).c_str());
-  if (!m) log("music not played: %s (%s)", path.c_str(), Mix_GetError());
+  const std::string file = assetPath(path);
+  Mix_Music* m = nullptr;
+  if (std::string refused = soundFileRefusal(file); !refused.empty()) {
+    log("music not played: %s (%s)", path.c_str(), refused.c_str());
+  } else if (!(m = Mix_LoadMUS(file.c_str()))) {
+    // Mix_LoadMUS picks the decoder from the data when the extension means nothing to it.
+    log("music not played: %s (%s)", path.c_str(), Mix_GetError());
+  }
   music_[path] = m;
   return m;
 }
@@ -56,8 +62,13 @@ Mix_Music* MixerAudio::music(const std::string& path) {
 Mix_Chunk* MixerAudio::chunk(const std::string& path) {
   auto it = chunks_.find(path);
   if (it != chunks_.end()) return it->second;
-  Mix_Chunk* c = Mix_LoadWAV(assetPath(path).c_str());
-  if (!c) log("effect not played: %s (%s)", path.c_str(), Mix_GetError());
+  const std::string file = assetPath(path);
+  Mix_Chunk* c = nullptr;
+  if (std::string refused = soundFileRefusal(file); !refused.empty()) {
+    log("effect not played: %s (%s)", path.c_str(), refused.c_str());
+  } else if (!(c = Mix_LoadWAV(file.c_str()))) {
+    log("effect not played: %s (%s)", path.c_str(), Mix_GetError());
+  }
   chunks_[path] = c;
   return c;
 }
