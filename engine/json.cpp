@@ -1,5 +1,6 @@
 #include "engine/json.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -9,16 +10,35 @@ namespace {
 // Deeper than any layout; refused so that nothing recursive meets a hostile file.
 constexpr int kMaxDepth = 200;
 
-struct TooDeep {};
+// How deep arrays and objects nest, strings skipped: one pass, far cheaper than
+// asking the parser at every value.
+int nesting(const std::string& text) {
+  int depth = 0, deepest = 0;
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (inString) {
+      if (c == '\\') ++i;
+      else if (c == '"') inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      deepest = std::max(deepest, ++depth);
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return deepest;
+}
 }  // namespace
 
 std::optional<Json> parseJson(const std::string& text, std::string* error) {
-  auto depthCheck = [](int depth, Json::parse_event_t, Json&) {
-    if (depth > kMaxDepth) throw TooDeep{};
-    return true;
-  };
+  if (nesting(text) > kMaxDepth) {
+    if (error) *error = "malformed JSON: nested deeper than " + std::to_string(kMaxDepth);
+    return std::nullopt;
+  }
   try {
-    return Json::parse(text, depthCheck);
+    return Json::parse(text);
   } catch (const Json::parse_error& e) {
     if (error) {
       // "[json.exception.parse_error.101] parse error at line 1, column 9: ..." without its tag.
@@ -27,8 +47,6 @@ std::optional<Json> parseJson(const std::string& text, std::string* error) {
       *error = "malformed JSON at offset " + std::to_string(e.byte) + ": " +
                (tag == std::string::npos ? what : what.substr(tag + 2));
     }
-  } catch (const TooDeep&) {
-    if (error) *error = "malformed JSON: nested deeper than " + std::to_string(kMaxDepth);
   } catch (const Json::exception& e) {
     if (error) *error = std::string("malformed JSON: ") + e.what();
   }

@@ -50,16 +50,43 @@ std::function<void()> chmodUntilUndone(const std::string& path, mode_t mode) {
   return [path, old = st.st_mode & 07777] { chmod(path.c_str(), old); };
 }
 
+struct FaultCase {
+  const char* name;
+  bool needsPermissions;
+  Fault fault;
+  int coins = 12;  // as found once the fault is undone
+};
+
+// For each case: a store holding the player's progress, the fault put in place,
+// then `open` (which must undo the fault), then proof that the file is as it was
+// and the progress still in it. Cases that need permissions to count are skipped,
+// and said, where they cannot.
+template <size_t N>
+void forEachFault(const FaultCase (&cases)[N],
+                  const std::function<void(const FaultCase&, const TempDir&, const std::function<void()>& undo)>& open) {
+  std::string skipped;
+  for (const FaultCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    writeProgress(dir);
+    const std::string before = readBytes(dir.file("settings.db"));
+    ObeyPermissions permissions;
+    if (c.needsPermissions && !permissions.works()) {
+      skipped += std::string(" \"") + c.name + "\"";
+      continue;
+    }
+    open(c, dir, c.fault(dir));
+    EXPECT_TRUE(movedAside(dir.path()).empty());
+    EXPECT_TRUE(readBytes(dir.file("settings.db")) == before);
+    expectProgress(dir, c.coins);
+  }
+  if (!skipped.empty()) GTEST_SKIP() << kNoPermissions << skipped;
+}
+
 // ---------------------------------------------------------------------------
 
 TEST(SettingsFaults, StoreThatCannotBeOpenedIsLeftAsItIs) {
-  struct Case {
-    const char* name;
-    bool needsPermissions;
-    Fault fault;
-    int coins = 12;  // as found after the fault is undone
-  };
-  const Case cases[] = {
+  const FaultCase cases[] = {
       {"too few file handles", false,
        [](const TempDir&) { return lowerUntilUndone(RLIMIT_NOFILE, firstFreeDescriptor()); }},
       {"no permission to read it", true,
@@ -78,18 +105,7 @@ TEST(SettingsFaults, StoreThatCannotBeOpenedIsLeftAsItIs) {
        },
        13},  // the commit in the log is progress too
   };
-  std::string skipped;  // cases that need file permissions to count, where they cannot
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    TempDir dir;
-    writeProgress(dir);
-    const std::string before = readBytes(dir.file("settings.db"));
-    ObeyPermissions permissions;
-    if (c.needsPermissions && !permissions.works()) {
-      skipped += std::string(" \"") + c.name + "\"";
-      continue;
-    }
-    std::function<void()> undo = c.fault(dir);
+  forEachFault(cases, [](const FaultCase&, const TempDir& dir, const std::function<void()>& undo) {
     LogCapture logs;
     eng::Settings s;
     const bool opened = s.open(dir.path());
@@ -98,13 +114,9 @@ TEST(SettingsFaults, StoreThatCannotBeOpenedIsLeftAsItIs) {
     EXPECT_FALSE(s.onDisk());
     ASSERT_EQ(logs.lines.size(), 1u);
     EXPECT_TRUE(mentions(logs.lines[0], "left as it is")) << logs.lines[0];
-    EXPECT_TRUE(movedAside(dir.path()).empty());
     s.setInt("coins", 0);  // lives in memory only: the file is not touched
     EXPECT_TRUE(s.close());
-    EXPECT_TRUE(readBytes(dir.file("settings.db")) == before);
-    expectProgress(dir, c.coins);
-  }
-  if (!skipped.empty()) GTEST_SKIP() << kNoPermissions << skipped;
+  });
 }
 
 TEST(SettingsFaults, SomethingElseInTheStoresPlaceIsNotMovedAside) {
@@ -121,12 +133,7 @@ TEST(SettingsFaults, SomethingElseInTheStoresPlaceIsNotMovedAside) {
 }
 
 TEST(SettingsFaults, StoreThatCanBeReadButNotWrittenIsReadWithOneLine) {
-  struct Case {
-    const char* name;
-    bool needsPermissions;
-    Fault fault;
-  };
-  const Case cases[] = {
+  const FaultCase cases[] = {
       {"read-only file", true,
        [](const TempDir& d) { return chmodUntilUndone(d.file("settings.db"), 0444); }},
       {"read-only directory", true,
@@ -137,45 +144,28 @@ TEST(SettingsFaults, StoreThatCanBeReadButNotWrittenIsReadWithOneLine) {
          return [disk]() mutable { disk.reset(); };
        }},
   };
-  std::string skipped;  // cases that need file permissions to count, where they cannot
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    TempDir dir;
-    writeProgress(dir);
-    const std::string before = readBytes(dir.file("settings.db"));
-    ObeyPermissions permissions;
-    if (c.needsPermissions && !permissions.works()) {
-      skipped += std::string(" \"") + c.name + "\"";
-      continue;
-    }
-    std::function<void()> undo = c.fault(dir);
-    {
-      LogCapture logs;
-      eng::Settings s;
-      EXPECT_TRUE(s.open(dir.path()));
-      EXPECT_TRUE(s.onDisk());
-      EXPECT_FALSE(s.writable());
-      EXPECT_EQ(s.getInt("coins"), 12);  // the player sees their progress
-      EXPECT_EQ(s.getInt("level"), 4);
-      ASSERT_EQ(logs.lines.size(), 1u);
-      EXPECT_TRUE(mentions(logs.lines[0], "changes will not be kept")) << logs.lines[0];
+  forEachFault(cases, [](const FaultCase&, const TempDir& dir, const std::function<void()>& undo) {
+    LogCapture logs;
+    eng::Settings s;
+    EXPECT_TRUE(s.open(dir.path()));
+    EXPECT_TRUE(s.onDisk());
+    EXPECT_FALSE(s.writable());
+    EXPECT_EQ(s.getInt("coins"), 12);  // the player sees their progress
+    EXPECT_EQ(s.getInt("level"), 4);
+    ASSERT_EQ(logs.lines.size(), 1u);
+    EXPECT_TRUE(mentions(logs.lines[0], "changes will not be kept")) << logs.lines[0];
 
-      s.setInt("coins", 20);
-      EXPECT_EQ(s.getInt("coins"), 20);
-      for (int frame = 0; frame < 3 * eng::Settings::kRetryFrames; ++frame) s.endFrame();
-      EXPECT_FALSE(s.flush());
-      EXPECT_EQ(logs.lines.size(), 1u) << logs.lines.back();
-      EXPECT_FALSE(s.close());
-      ASSERT_EQ(logs.lines.size(), 2u);
-      EXPECT_TRUE(mentions(logs.lines[1], "1 change could not be saved")) << logs.lines[1];
-      EXPECT_TRUE(mentions(logs.lines[1], "\"coins\"")) << logs.lines[1];
-    }
+    s.setInt("coins", 20);
+    EXPECT_EQ(s.getInt("coins"), 20);
+    for (int frame = 0; frame < 3 * eng::Settings::kRetryFrames; ++frame) s.endFrame();
+    EXPECT_FALSE(s.flush());
+    EXPECT_EQ(logs.lines.size(), 1u) << logs.lines.back();
+    EXPECT_FALSE(s.close());
     undo();
-    EXPECT_TRUE(movedAside(dir.path()).empty());
-    EXPECT_TRUE(readBytes(dir.file("settings.db")) == before);
-    expectProgress(dir);
-  }
-  if (!skipped.empty()) GTEST_SKIP() << kNoPermissions << skipped;
+    ASSERT_EQ(logs.lines.size(), 2u);
+    EXPECT_TRUE(mentions(logs.lines[1], "1 change could not be saved")) << logs.lines[1];
+    EXPECT_TRUE(mentions(logs.lines[1], "\"coins\"")) << logs.lines[1];
+  });
 }
 
 TEST(SettingsFaults, FullDiskKeepsWhatFitsAndNamesWhatIsLostAtClose) {
