@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <nlohmann/json.hpp>
 
 #include "engine/action.h"
 #include "engine/draw_list.h"

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 
 namespace eng {
 namespace {
@@ -56,8 +55,9 @@ bool setClock(const std::string& iso) {
   tm.tm_hour = f[3];
   tm.tm_min = f[4];
   tm.tm_sec = f[5];
-  if (tm.tm_year < 1900 || tm.tm_mon < 1 || tm.tm_mon > 12 || tm.tm_mday < 1 || tm.tm_mday > 31 || tm.tm_hour < 0 || tm.tm_hour > 23 ||
-      tm.tm_min < 0 || tm.tm_min > 59 || tm.tm_sec < 0 || tm.tm_sec > 60)
+  // Years before 1900 would underflow the calendar's count from 1900.
+  if (tm.tm_year < 1900 || tm.tm_mon < 1 || tm.tm_mon > 12 || tm.tm_mday < 1 || tm.tm_mday > 31 ||
+      tm.tm_hour > 23 || tm.tm_min > 59 || tm.tm_sec > 60)
     return false;
   tm.tm_year -= 1900;
   tm.tm_mon -= 1;

@@ -2,8 +2,9 @@
 // Our layout and particle files are JSON, read with nlohmann's library (Debian's
 // nlohmann-json3-dev). Malformed text is refused whole with a message naming
 // where; numbers reach the engine only through the checked conversions below,
-// so a NaN or a 1e30 from a file is refused, never converted.
-#include <nlohmann/json.hpp>
+// so a NaN or a 1e30 from a file is refused, never converted. Only the readers
+// include the library's full header (<nlohmann/json.hpp>).
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 

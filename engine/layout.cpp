@@ -1,6 +1,7 @@
 #include "engine/layout.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "engine/files.h"
 #include "engine/log.h"

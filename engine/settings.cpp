@@ -191,10 +191,13 @@ bool Settings::openReadOnly(const std::string& file, const std::string& whyNotWr
   std::string why;
   Opened opened = openFile(file, Access::Read, why);
   // A store whose side files cannot be made (a read-only directory, a full disk)
-  // is still read from its main file, when no log holds commits beyond it.
+  // is still read from its main file, when no log holds commits beyond it and
+  // no journal says a write was cut short.
   std::error_code ec;
   const auto logBytes = fs::file_size(file + "-wal", ec);
-  if (opened == Opened::Failed && (ec || logBytes == 0)) {
+  const bool noLog = ec || logBytes == 0;
+  const bool noJournal = !fs::exists(fs::symlink_status(file + "-journal", ec));
+  if (opened == Opened::Failed && noLog && noJournal) {
     opened = openFile(file, Access::Frozen, why);
   }
   if (opened != Opened::Ok) return false;

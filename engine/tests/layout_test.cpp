@@ -1,5 +1,6 @@
 // Layout files: built whole or refused whole.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/json.h"
 #include "engine/layer.h"
