@@ -42,14 +42,13 @@ bool loadEmitterModel(const std::string& file, EmitterModel& m) {
   auto range = [&](const char* key, float& mid, float& var, float lo, float hi) {
     const Json& v = member(*j, key);
     if (v.is_null()) return;
-    float a, b;
-    if (toFloat(v, a)) {
-      b = a;
-    } else if (v.is_array() && v.size() == 2 && toFloat(v[0], a) && toFloat(v[1], b)) {
-    } else {
+    float a = 0, b = 0;
+    const bool pair = v.is_array() && v.size() == 2 && toFloat(v[0], a) && toFloat(v[1], b);
+    if (!pair && !toFloat(v, a)) {
       ok = false;
       return;
     }
+    if (!pair) b = a;
     if (!(a >= lo && b <= hi && a <= b)) {
       ok = false;
       return;

@@ -1,6 +1,7 @@
 #include "engine/settings.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
@@ -147,6 +148,7 @@ bool Settings::open(const std::string& dir) {
   const bool wasEmpty = existed && bytes(file) == 0 && bytes(file + "-wal") == 0;
 
   std::string why;
+  if (!existed) createFresh(file);
   Opened opened = openFile(file, Access::Write, why);
   if (opened == Opened::Ok) {
     path_ = file;
@@ -175,6 +177,7 @@ bool Settings::open(const std::string& dir) {
     return false;
   }
   std::string freshWhy;
+  createFresh(file);
   if (openFile(file, Access::Write, freshWhy) != Opened::Ok) {
     log("settings: \"%s\" is unusable (%s); moved it aside to \"%s\" but cannot start a fresh "
         "store (%s); settings are kept in memory only",
@@ -185,6 +188,25 @@ bool Settings::open(const std::string& dir) {
       file.c_str(), why.c_str(), movedTo.c_str());
   path_ = file;
   return true;
+}
+
+void Settings::createFresh(const std::string& file) {
+  // Made whole beside its place and then linked into it, so that a process
+  // killed while making it never leaves an empty file that reads as lost
+  // progress; a link, unlike a rename, never replaces a store another process
+  // made meanwhile. When this fails (no space, no permission) the store is made
+  // in place, as the open that follows does.
+  const std::string made = file + ".new";
+  std::error_code ec;
+  for (const char* side : {"", "-wal", "-shm"}) fs::remove(made + side, ec);
+  sqlite3* db = nullptr;
+  bool ok = sqlite3_open_v2(made.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
+                SQLITE_OK &&
+            query(db, "PRAGMA journal_mode=WAL") == SQLITE_OK &&
+            query(db, "CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT)") == SQLITE_OK;
+  ok = sqlite3_close(db) == SQLITE_OK && ok;
+  if (ok) (void)::link(made.c_str(), file.c_str());  // failing: the open that follows decides
+  for (const char* side : {"", "-wal", "-shm"}) fs::remove(made + side, ec);
 }
 
 bool Settings::openReadOnly(const std::string& file, const std::string& whyNotWritable) {

@@ -80,6 +80,7 @@ class Settings {
   enum class Opened { Ok, NotOurs, Failed };
   Opened openFile(const std::string& file, Access access, std::string& why);
   bool openReadOnly(const std::string& file, const std::string& whyNotWritable);
+  static void createFresh(const std::string& file);
   bool moveAside(const std::string& file, std::string& movedTo, std::string& why);
   bool commitPending(std::string& error);
   int commitKeys(const std::vector<std::string>& keys, std::string& error);
