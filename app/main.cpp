@@ -75,7 +75,7 @@ struct StageReset {
   bool finish() {
     if (done) return saved;
     done = true;
-    eng::Stage::get().reset();
+    eng::Stage::get().shutdown();
     saved = eng::settings().close();
     return saved;
   }

@@ -32,7 +32,8 @@ struct TouchHandler {
   bool swallow = false;
 };
 
-enum class Key { Back, Menu, Other };
+// The arrows and the space bar come from desktop keyboards only.
+enum class Key { Back, Menu, Left, Right, Up, Down, Space, Other };
 
 struct KeyHandler {
   std::function<void(Key)> pressed;
@@ -42,6 +43,13 @@ struct KeyHandler {
 class Input {
  public:
   static Input& get();
+  // False once the input registry is gone at the program's end; a node that
+  // outlives it has no listeners left to stop.
+  static bool alive();
+  Input() = default;
+  Input(const Input&) = delete;
+  Input& operator=(const Input&) = delete;
+  ~Input();
 
   // Listeners live until removed or until their node is cleaned up.
   int addTouch(Node* owner, TouchHandler handler);
