@@ -1,5 +1,7 @@
 #include "engine/script.h"
 
+#include <cfloat>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -19,16 +21,22 @@
 namespace eng {
 namespace {
 
+// Numbers are checked before they are used: "nan", "inf" and values past what
+// a wait or a touch can mean are refused, never converted.
+constexpr double kMaxWaitSeconds = 24 * 3600;
+constexpr double kMaxCoordinate = 1e6;
+
 bool parseDouble(const std::string& s, double& out) {
   char* end = nullptr;
   out = std::strtod(s.c_str(), &end);
-  return !s.empty() && end && *end == '\0';
+  return !s.empty() && end && *end == '\0' && std::isfinite(out);
 }
 
 bool point(std::istringstream& in, Vec2& p) {
   std::string xs, ys, extra;
   double x, y;
   if (!(in >> xs >> ys) || (in >> extra) || !parseDouble(xs, x) || !parseDouble(ys, y)) return false;
+  if (std::fabs(x) > kMaxCoordinate || std::fabs(y) > kMaxCoordinate) return false;
   p = Vec2(static_cast<float>(x), static_cast<float>(y));
   return true;
 }
@@ -54,6 +62,7 @@ bool setValue(const std::string& key, const std::string& type, const std::string
     return true;
   }
   if (type == "float") {
+    if (std::fabs(v) > FLT_MAX) return false;
     s.setFloat(key, static_cast<float>(v));
     return true;
   }
@@ -79,10 +88,12 @@ bool runScript(std::istream& in, Driver& d, const ScriptHooks& hooks) {
     if (cmd == "wait") {
       std::string s;
       double secs;
-      if (!(line >> s) || !parseDouble(s, secs) || secs < 0) return bad("wait needs seconds");
+      if (!(line >> s) || !parseDouble(s, secs) || secs < 0 || secs > kMaxWaitSeconds) {
+        return bad("wait needs seconds from 0 to 86400");
+      }
       d.advance(secs);
     } else if (cmd == "down" || cmd == "move" || cmd == "up" || cmd == "tap") {
-      if (!point(line, p)) return bad("needs X Y");
+      if (!point(line, p)) return bad("needs X Y, each a number within 1000000 of 0");
       if (cmd == "down") d.down(p);
       if (cmd == "move") d.move(p);
       if (cmd == "up") d.up(p);
