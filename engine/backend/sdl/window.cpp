@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -55,6 +56,24 @@ std::string softwareGpu(SDL_Renderer* renderer) {
   return "";
 }
 
+// Whether a GPU could draw for us. Without one (no render device: a container,
+// a server, most virtual machines) GL is not worth loading at all. A renderer
+// driver named by hand is honoured either way.
+bool gpuPresent() {
+  if (const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER)) return SDL_strcasecmp(asked, "software") != 0;
+#ifdef __linux__
+  std::error_code ec;
+  if (std::filesystem::exists("/dev/nvidia0", ec)) return true;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return true;
+  }
+  return false;
+#else
+  return true;
+#endif
+}
+
 double seconds() {
   return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
@@ -93,7 +112,15 @@ class Window {
  public:
   bool open(const WindowOptions& o) {
     WindowSize size = initialSize(o.scale);
+    bool accelerate = gpuPresent();
+    if (!accelerate) {
+      // No GPU: GL would only rasterise on the CPU, slower than our own drawing
+      // and costly to load, so it is never loaded; the window's pixels are ours.
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    // A GL window from the start, so the accelerated renderer need not make it again.
+    if (accelerate) flags |= SDL_WINDOW_OPENGL;
     if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
                                flags);
@@ -101,15 +128,17 @@ class Window {
       std::fprintf(stderr, "starhall: cannot open a window (SDL: %s)\n", SDL_GetError());
       return false;
     }
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    std::string rasteriser = renderer_ ? softwareGpu(renderer_) : "";
-    if (!rasteriser.empty()) {
-      // GL on a CPU rasteriser (a virtual machine, Xvfb) costs several times
-      // what our own software drawing does; present that straight to the window.
-      log("the GL driver draws on the CPU (%s): using the software renderer", rasteriser.c_str());
-      SDL_DestroyRenderer(renderer_);
-      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-      renderer_ = nullptr;
+    if (accelerate) {
+      renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+      std::string rasteriser = renderer_ ? softwareGpu(renderer_) : "";
+      if (!rasteriser.empty()) {
+        // GL on a CPU rasteriser (a virtual machine's GPU, Xvfb) costs several
+        // times what our own software drawing does; present that straight to the window.
+        log("the GL driver draws on the CPU (%s): using the software renderer", rasteriser.c_str());
+        SDL_DestroyRenderer(renderer_);
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer_ = nullptr;
+      }
     }
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
@@ -176,7 +205,7 @@ int loop(const WindowOptions& options, const std::function<void()>& start) {
     }
     if (!stage.looping()) {
       // Nothing runs (in the background, by default): sleep until something happens.
-      SDL_WaitEventTimeout(nullptr, 250);
+      SDL_WaitEvent(nullptr);
       last = due = seconds();
       continue;
     }
@@ -190,15 +219,31 @@ int loop(const WindowOptions& options, const std::function<void()>& start) {
       stats.frame(now);
       stats.add(next);
     }
-    // An unchanged screen is not drawn again, so an idle game costs next to
-    // nothing; a hidden window is not drawn at all.
+    // A hidden window is not drawn at all; an unchanged screen is not drawn again.
     if (!input.inBackground() && (input.takeRedraw() || !sameDrawing(next, shown))) {
       window.show(next, pixels);
       std::swap(shown, next);
     }
+    double interval = stage.frameInterval();
+    double still = stage.showStats() ? 0 : stage.secondsUntilDue();
+    if (still > interval) {
+      // Nothing moves: block until input comes or the next timer is due, so a
+      // still screen costs nothing. The time slept then passes as one frame
+      // before the input is handled, which fires the timer that woke us on
+      // time and lets an animation the input starts begin from its start.
+      if (std::isinf(still))
+        SDL_WaitEvent(nullptr);
+      else
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(std::min(still, 3600.0) * 1000)));
+      now = seconds();
+      // A stall past the deadline (a suspended machine) is not a leap in time.
+      double slept = std::min(now - last, still + kLongestFrame);
+      stage.frame(static_cast<float>(slept));
+      last = due = now;
+      continue;
+    }
     // Sleep to the next frame time; after a late frame, start counting afresh
     // rather than rushing to catch up.
-    double interval = stage.frameInterval();
     due += interval;
     now = seconds();
     if (now > due + interval) due = now;

@@ -11,4 +11,5 @@ star_test(sdl_tests
     ${CMAKE_CURRENT_LIST_DIR}/input_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/window_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mixer_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/sound_output_test.cpp
   LIBS star_sdl star_testing)
