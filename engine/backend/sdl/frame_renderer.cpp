@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 #include "engine/stage.h"
 
@@ -74,6 +75,8 @@ FrameRenderer::FrameRenderer(SDL_Renderer* renderer, SDL_Surface* target)
       textures_(renderer, software_),
       texts_(renderer, software_) {
   if (software_) scaled_ = std::make_unique<ScaledCopies>();
+  // The caller and up to three helpers, leaving a core to the rest of the machine.
+  drawThreads_ = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 4);
 }
 
 bool FrameRenderer::coversTarget(const DrawItem& item, const Affine& t) {
@@ -141,9 +144,15 @@ void FrameRenderer::draw(const DrawList& list, int width, int height) {
         break;
     }
   }
+  drawPending();
   clips_.clear();
   SDL_RenderSetClipRect(renderer_, nullptr);
+  // What this frame did not draw ages; what has not been drawn lately goes.
   if (scaled_) scaled_->endFrame();
+  textures_.endFrame([this](const SDL_Surface* pixels) {
+    if (scaled_) scaled_->forget(pixels);
+  });
+  texts_.endFrame();
 }
 
 void FrameRenderer::picture(const DrawItem& item, const Affine& toPixels) {
@@ -183,6 +192,7 @@ void FrameRenderer::texturedQuad(const Picture& pic, const Affine& t, const Rect
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
     int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
+    drawPending();
     if (flip == 0)
       SDL_RenderCopyF(renderer_, texture, &source, &dst);
     else
@@ -203,6 +213,7 @@ void FrameRenderer::texturedQuad(const Picture& pic, const Affine& t, const Rect
     SDL_SetTextureAlphaMod(texture, color.a);
     // Smooth turning in software costs four times as much: turned pictures are sampled plainly there.
     if (software_) SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    drawPending();
     SDL_RenderCopyExF(renderer_, texture, &source, &dst, turn.degrees, nullptr, static_cast<SDL_RendererFlip>(flip));
     if (software_) SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return;
@@ -223,6 +234,7 @@ void FrameRenderer::texturedQuad(const Picture& pic, const Affine& t, const Rect
   const SDL_Color colors[4] = {c, c, c, c};
   SDL_Vertex v[4];
   setQuad(v, corners, colors, uv);
+  drawPending();
   SDL_RenderGeometry(renderer_, texture, v, 4, kQuadIndices, 6);
 }
 
@@ -252,9 +264,43 @@ bool FrameRenderer::directCopy(const Picture& pic, const SDL_FRect& dst, SDL_Rec
   copy.mirrorX = mirrorX;
   copy.mirrorY = mirrorY;
   copy.additive = additive;
-  SDL_RenderFlush(renderer_);  // what the renderer still holds lies underneath
-  softCopy(*image, soft_, copy);
+  pending_.push_back(PendingCopy{image, copy});
   return true;
+}
+
+void FrameRenderer::drawPending() {
+  if (pending_.empty()) return;
+  SDL_RenderFlush(renderer_);  // what the renderer still holds lies underneath
+  // Band by band, each band drawn whole before the next: a band of the target
+  // stays in the cache while every copy over it is blended. Each pixel still
+  // sees the same copies in the same order, so the bands may also be shared
+  // among threads.
+  constexpr int kBandRows = 32;
+  constexpr long kSplitPixels = 1L << 18;  // less is done sooner by one thread
+  int top = height_, bottom = 0;
+  long pixels = 0;
+  for (const PendingCopy& p : pending_) {
+    top = std::min(top, std::max(p.copy.clip.y, p.copy.y));
+    bottom = std::max(bottom, std::min(p.copy.clip.y + p.copy.clip.h, p.copy.y + p.copy.source.h));
+    pixels += static_cast<long>(p.copy.source.w) * p.copy.source.h;
+  }
+  auto drawBand = [&](int band) {
+    const int y0 = top + band * kBandRows;
+    const SDL_Rect rows{0, y0, width_, kBandRows};
+    for (const PendingCopy& p : pending_) {
+      if (p.copy.y >= y0 + kBandRows || p.copy.y + p.copy.source.h <= y0) continue;
+      SoftCopy c = p.copy;
+      if (SDL_IntersectRect(&p.copy.clip, &rows, &c.clip)) softCopy(*p.image, soft_, c);
+    }
+  };
+  const int bands = bottom > top ? (bottom - top + kBandRows - 1) / kBandRows : 0;
+  if (drawThreads_ > 1 && pixels >= kSplitPixels) {
+    if (!workers_ || workers_->helpers() != drawThreads_ - 1) workers_ = std::make_unique<BandWorkers>(drawThreads_ - 1);
+    workers_->run(bands, drawBand);
+  } else {
+    for (int band = 0; band < bands; ++band) drawBand(band);
+  }
+  pending_.clear();
 }
 
 void FrameRenderer::solid(const DrawItem& item, const Affine& t) {
@@ -268,6 +314,7 @@ void FrameRenderer::solid(const DrawItem& item, const Affine& t) {
     Vec2 p0 = t.apply({r.minX(), r.minY()}), p1 = t.apply({r.maxX(), r.maxY()});
     SDL_FRect dst{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)};
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    drawPending();
     SDL_RenderFillRectF(renderer_, &dst);
     return;
   }
@@ -278,6 +325,7 @@ void FrameRenderer::solid(const DrawItem& item, const Affine& t) {
   const float uv[4][2] = {};
   SDL_Vertex v[4];
   setQuad(v, corners, colors, uv);
+  drawPending();
   SDL_RenderGeometry(renderer_, nullptr, v, 4, kQuadIndices, 6);
 }
 
@@ -304,6 +352,7 @@ void FrameRenderer::gradient(const DrawItem& item, const Affine& t) {
   const float uv[4][2] = {};
   SDL_Vertex v[4];
   setQuad(v, corners, colors, uv);
+  drawPending();
   SDL_RenderGeometry(renderer_, nullptr, v, 4, kQuadIndices, 6);
 }
 

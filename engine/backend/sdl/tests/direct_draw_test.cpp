@@ -60,6 +60,13 @@ class SoftwareCanvas {
     frame_->draw(list, 540, 960);
     SDL_RenderFlush(renderer_);
   }
+  FrameRenderer& renderer() { return *frame_; }
+  std::vector<Uint32> pixels() const {
+    std::vector<Uint32> out;
+    for (int y = 0; y < 960; ++y)
+      for (int x = 0; x < 540; ++x) out.push_back(pixel(x, y));
+    return out;
+  }
   Uint32 pixel(int x, int y) const {
     return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch)[x];
   }
@@ -135,6 +142,61 @@ TEST_F(DirectDrawTest, FramesMatchTheRenderersOwn) {
       }
   // Where nothing is blended (the background, the opaque middles) the bytes are the same.
   EXPECT_GT(same, 540 * 960 * 3 * 85 / 100);
+}
+
+// Our copies are drawn band by band, the bands shared among threads: with
+// overlapping pieces, a clip and turned pictures (drawn by the renderer) in
+// between, four threads give the same bytes as one.
+TEST_F(DirectDrawTest, BandsSharedAmongThreadsDrawTheSameBytes) {
+  DrawList list;
+  list.push(pictureItem("bg.png", 0, 0, 540, 960));
+  for (int i = 0; i < 200; ++i) {
+    float size = i % 2 ? 47.25f : 63;
+    DrawItem d = pictureItem("piece.png", static_cast<float>(i % 20) * 26 - 10, static_cast<float>(i / 20) * 90 + 7,
+                             size, size, i % 3 ? kWhite : Color4(255, 128, 40, 200));
+    d.flipX = i % 5 == 1;
+    if (i % 17 == 5) {
+      d.transform = Affine::identity();
+      d.transform.a = d.transform.d = std::cos(0.5f);
+      d.transform.b = std::sin(0.5f);
+      d.transform.c = -std::sin(0.5f);
+      d.transform.tx = static_cast<float>(i % 20) * 26;
+      d.transform.ty = static_cast<float>(i / 20) * 90;
+    }
+    if (i == 50) list.push(clipItem(DrawItem::ClipBegin, 60, 200, 300, 400));
+    list.push(d);
+    if (i == 120) list.push(clipItem(DrawItem::ClipEnd));
+  }
+  SoftwareCanvas alone(true), shared(true);
+  alone.renderer().setDrawThreads(1);
+  shared.renderer().setDrawThreads(4);
+  for (int frame = 0; frame < 3; ++frame) {
+    alone.draw(list);
+    shared.draw(list);
+    ASSERT_TRUE(alone.pixels() == shared.pixels()) << "frame " << frame;
+  }
+}
+
+// The caches hold what recent frames drew: a screen left behind lets go of its
+// pictures and their scaled copies, and draws the same when it comes back.
+TEST_F(DirectDrawTest, CachesHoldWhatRecentFramesDrew) {
+  DrawList first, second;
+  first.push(pictureItem("bg.png", 0, 0, 540, 960));
+  first.push(pictureItem("piece.png", 100, 100, 47.25f, 47.25f));
+  first.push(pictureItem("green.png", 300, 300, 40, 40));
+  second.push(pictureItem("red.png", 0, 0, 540, 960));
+  SoftwareCanvas canvas(true);
+  FrameRenderer& r = canvas.renderer();
+  for (int frame = 0; frame < 3; ++frame) canvas.draw(first);
+  std::vector<Uint32> before = canvas.pixels();
+  EXPECT_EQ(r.textures().size(), 3u);
+  EXPECT_EQ(r.scaledCopies()->size(), 1u);  // the piece at 47 pixels
+  for (unsigned long frame = 0; frame <= TextureCache::kKeepFrames; ++frame) canvas.draw(second);
+  EXPECT_EQ(r.textures().size(), 1u);
+  EXPECT_EQ(r.scaledCopies()->size(), 1u);  // now the red one's, stretched over the screen
+  for (int frame = 0; frame < 3; ++frame) canvas.draw(first);
+  EXPECT_TRUE(canvas.pixels() == before);
+  EXPECT_EQ(r.textures().size(), 4u);  // and the red one, not aged out yet
 }
 
 // Our copies go straight into the surface while the renderer may still hold
