@@ -171,12 +171,30 @@ class Window {
     pixels = Size(static_cast<float>(pw), static_cast<float>(ph));
   }
 
-  void show(const DrawList& list, Size pixels) {
-    frame_->draw(list, static_cast<int>(pixels.width), static_cast<int>(pixels.height));
-    SDL_RenderPresent(renderer_);
+  // Draws the list; `shown`: what the window shows now, so that only what
+  // changed is drawn and sent (our own drawing into the window's pixels), or
+  // null for a whole frame.
+  void show(const DrawList& list, const DrawList* shown, Size pixels) {
+    const int w = static_cast<int>(pixels.width), h = static_cast<int>(pixels.height);
+    if (!shown || !partialFrames()) {
+      frame_->draw(list, w, h);
+      SDL_RenderPresent(renderer_);
+      return;
+    }
+    SDL_Rect area = frame_->drawChanges(list, *shown, w, h);
+    if (area.w <= 0 || area.h <= 0) return;
+    SDL_RenderFlush(renderer_);
+    SDL_UpdateWindowSurfaceRects(window_, &area, 1);
   }
 
  private:
+  // A software renderer keeps the window's pixels from frame to frame, so a
+  // frame may redraw only a part; a GPU's back buffer is not kept.
+  bool partialFrames() const {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  }
+
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<FrameRenderer> frame_;
@@ -220,9 +238,14 @@ int loop(const WindowOptions& options, const std::function<void()>& start) {
       stats.add(next);
     }
     // A hidden window is not drawn at all; an unchanged screen is not drawn again.
-    if (!input.inBackground() && (input.takeRedraw() || !sameDrawing(next, shown))) {
-      window.show(next, pixels);
-      std::swap(shown, next);
+    if (!input.inBackground()) {
+      if (input.takeRedraw()) {
+        window.show(next, nullptr, pixels);
+        std::swap(shown, next);
+      } else if (!sameDrawing(next, shown)) {
+        window.show(next, &shown, pixels);
+        std::swap(shown, next);
+      }
     }
     double interval = stage.frameInterval();
     double still = stage.showStats() ? 0 : stage.secondsUntilDue();

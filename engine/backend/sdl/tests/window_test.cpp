@@ -108,7 +108,7 @@ TEST(Window, RunsFramesUntilTheEngineEnds) {
       EXPECT_LT(frames, 10u);  // not the twenty of a third of a second at 60 a second: the window's own events wake it
     // Real time passed, in frames of at most a tenth of a second each while
     // moving, and as one frame to the deadline while still.
-    EXPECT_GE(virtualTime, 1.0 / 3) << moving;
+    EXPECT_GE(virtualTime, 1.0 / 3 - 1e-4) << moving;  // timers allow for the rounding of frame sums
     EXPECT_LT(virtualTime, 1.0 / 3 + 0.1 + 1e-6) << moving;
     EXPECT_EQ(Stage::get().frameSize(), Size(270, 480));
   }
