@@ -59,9 +59,7 @@ void setQuad(SDL_Vertex* v, const Vec2 corners[4], const SDL_Color colors[4], co
 }
 
 const int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
-}  // namespace
 
-namespace {
 bool sameRect(const Rect& a, const Rect& b) { return a.origin == b.origin && a.size == b.size; }
 bool sameAffine(const Affine& a, const Affine& b) {
   return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
@@ -72,9 +70,7 @@ bool sameItem(const DrawItem& a, const DrawItem& b) {
          a.flipX == b.flipX && a.flipY == b.flipY && a.additive == b.additive && a.text == b.text && a.font == b.font &&
          a.fontSize == b.fontSize && a.hAlign == b.hAlign && a.vAlign == b.vAlign;
 }
-}  // namespace
 
-namespace {
 bool isSoftware(SDL_Renderer* r) {
   SDL_RendererInfo info;
   return SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
