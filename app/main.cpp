@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/asset_root.h"
 #include "app/demo_scene.h"
 #include "app/game_app.h"
 #include "app/host_select.h"
@@ -112,7 +113,15 @@ int main(int argc, char** argv) {
     std::printf("%s", usage().c_str());
     return 0;
   }
-  if (!o.assetDir.empty()) eng::setAssetRoot(o.assetDir);
+  AssetRootSearch assets = findAssetRoot(o.assetDir, executableDir());
+  if (assets.root.empty()) {
+    std::string tried;
+    for (const std::string& dir : assets.tried) tried += (tried.empty() ? "" : ", ") + dir;
+    std::fprintf(stderr, "starhall: no game assets found (looked in %s); give their directory with --assets DIR\n",
+                 tried.empty() ? "no place" : tried.c_str());
+    return 2;
+  }
+  eng::setAssetRoot(assets.root);
   eng::settings().open(o.dataDir.empty() ? defaultDataDir() : o.dataDir);
   if (!selectHost(o.host)) {
     std::fprintf(stderr, "starhall: cannot use the host \"%s\"\n", o.host.c_str());

@@ -5,6 +5,7 @@ add_library(star_app STATIC
   ${CMAKE_CURRENT_LIST_DIR}/ui_utils.cpp
   ${CMAKE_CURRENT_LIST_DIR}/demo_scene.cpp
   ${CMAKE_CURRENT_LIST_DIR}/options.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/asset_root.cpp
   ${CMAKE_CURRENT_LIST_DIR}/screens.cpp
   ${CMAKE_CURRENT_LIST_DIR}/stored_number.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gold_coin.cpp)
@@ -32,3 +33,17 @@ if(TARGET star_sdl)
 endif()
 
 include(${CMAKE_CURRENT_LIST_DIR}/tests/shell.cmake)
+
+# starhall finds its assets relative to itself: installed under the prefix's
+# share/starhall, or in the build tree's copy, kept in step with the checkout.
+file(RELATIVE_PATH star_installed_assets ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/starhall)
+file(RELATIVE_PATH star_build_tree_assets ${CMAKE_CURRENT_BINARY_DIR} ${CMAKE_BINARY_DIR}/assets)
+set_property(SOURCE ${CMAKE_CURRENT_LIST_DIR}/asset_root.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+  STAR_INSTALLED_ASSETS="${star_installed_assets}" STAR_BUILD_TREE_ASSETS="${star_build_tree_assets}")
+add_custom_target(starhall_assets ALL
+  COMMAND ${CMAKE_COMMAND} -DFROM=${STAR_ASSET_DIR} -DTO=${CMAKE_BINARY_DIR}/assets
+    -P ${CMAKE_CURRENT_LIST_DIR}/sync_assets.cmake
+  COMMENT "Copying the assets into the build tree")
+if(TARGET starhall)
+  add_dependencies(starhall starhall_assets)
+endif()

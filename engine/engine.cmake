@@ -11,6 +11,10 @@ target_link_libraries(star_engine PUBLIC star_core)
 # The Java VM side of the Java bridge, when a JDK is found (star_jni).
 include(${CMAKE_CURRENT_SOURCE_DIR}/backend/jni/jni.cmake)
 
+# Test and benchmark binaries read the checkout's assets unless told otherwise.
+add_library(star_source_assets OBJECT ${CMAKE_CURRENT_SOURCE_DIR}/testing/source_assets.cpp)
+target_compile_definitions(star_source_assets PRIVATE STAR_SOURCE_ASSET_DIR="${STAR_ASSET_DIR}")
+
 # The headless harness the tests of every layer use.
 if(STAR_TESTS)
   add_library(star_testing STATIC ${CMAKE_CURRENT_SOURCE_DIR}/testing/harness.cpp)

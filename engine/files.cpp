@@ -13,12 +13,7 @@ namespace {
 std::string& root() {
   static std::string r = [] {
     const char* env = std::getenv("STAR_ASSET_DIR");
-    if (env && *env) return std::string(env);
-#ifdef STAR_DEFAULT_ASSET_DIR
-    return std::string(STAR_DEFAULT_ASSET_DIR);
-#else
-    return std::string("assets");
-#endif
+    return std::string(env && *env ? env : "");
   }();
   return r;
 }

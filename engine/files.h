@@ -9,7 +9,7 @@
 namespace eng {
 
 // The root every relative asset path is resolved against. Defaults to
-// $STAR_ASSET_DIR, else the checkout's assets/ directory.
+// $STAR_ASSET_DIR; a program sets it at start (app/asset_root.h finds it).
 void setAssetRoot(const std::string& dir);
 const std::string& assetRoot();
 

@@ -48,7 +48,7 @@ if(host_jni_test)
 
   star_test(host_jni_test
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/host_jni_test.cpp
-    LIBS star_host)
+    LIBS star_host ${JAVA_JVM_LIBRARY})
   add_dependencies(host_jni_test host_test_classes)
   target_compile_definitions(host_jni_test PRIVATE STAR_HOST_TEST_CLASSES="${class_dir}")
 endif()

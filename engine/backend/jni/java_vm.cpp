@@ -1,13 +1,44 @@
 #include "engine/backend/jni/java_vm.h"
 
+#include <dlfcn.h>
+
+#include <cstdlib>
+
 #include "engine/log.h"
 
 namespace eng::jni {
+namespace {
+
+using CreateVmFn = jint (*)(JavaVM**, void**, void*);
+using CreatedVmsFn = jint (*)(JavaVM**, jsize, jsize*);
+
+// The game does not link the Java VM: a Java host has it loaded already, and
+// the desktop loads it only when asked to start one, so an installed game
+// runs on machines without a JDK.
+void* openJvmLibrary() {
+  std::vector<std::string> candidates;
+  const char* home = std::getenv("JAVA_HOME");
+  if (home && *home) candidates.push_back(std::string(home) + "/lib/server/libjvm.so");
+  candidates.push_back("/usr/lib/jvm/default-java/lib/server/libjvm.so");
+#ifdef STAR_BUILD_JVM_LIBRARY
+  candidates.push_back(STAR_BUILD_JVM_LIBRARY);  // the JDK the build found
+#endif
+  candidates.push_back("libjvm.so");  // on the loader's own path
+  for (const std::string& path : candidates)
+    if (void* lib = dlopen(path.c_str(), RTLD_NOW | RTLD_GLOBAL)) return lib;
+  log("Java VM: no libjvm.so found (set JAVA_HOME to a JDK or JRE)");
+  return nullptr;
+}
+
+}  // namespace
 
 JavaVM* runningJavaVm() {
+  // Only a VM already in the process counts; nothing is loaded to ask.
+  auto created = reinterpret_cast<CreatedVmsFn>(dlsym(RTLD_DEFAULT, "JNI_GetCreatedJavaVMs"));
+  if (!created) return nullptr;
   JavaVM* vm = nullptr;
   jsize count = 0;
-  if (JNI_GetCreatedJavaVMs(&vm, 1, &count) != JNI_OK || count < 1) return nullptr;
+  if (created(&vm, 1, &count) != JNI_OK || count < 1) return nullptr;
   return vm;
 }
 
@@ -24,7 +55,13 @@ JavaVM* startJavaVm(const std::vector<std::string>& options) {
   args.ignoreUnrecognized = JNI_FALSE;
   JavaVM* vm = nullptr;
   void* env = nullptr;
-  const jint rc = JNI_CreateJavaVM(&vm, &env, &args);
+  auto create = reinterpret_cast<CreateVmFn>(dlsym(RTLD_DEFAULT, "JNI_CreateJavaVM"));
+  if (!create) {
+    static void* library = openJvmLibrary();
+    if (library) create = reinterpret_cast<CreateVmFn>(dlsym(library, "JNI_CreateJavaVM"));
+  }
+  if (!create) return nullptr;
+  const jint rc = create(&vm, &env, &args);
   if (rc != JNI_OK) {
     log("Java VM could not start (error %d)", static_cast<int>(rc));
     return nullptr;

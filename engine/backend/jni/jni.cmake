@@ -18,5 +18,9 @@ if(JNI_FOUND)
     ${CMAKE_CURRENT_LIST_DIR}/jni_java_bridge.cpp
     ${CMAKE_CURRENT_LIST_DIR}/java_vm.cpp
     ${CMAKE_CURRENT_LIST_DIR}/modified_utf8.cpp)
-  target_link_libraries(star_jni PUBLIC star_engine JNI::JVM)
+  # The VM is loaded at run time (java_vm.cpp), never linked.
+  target_include_directories(star_jni PUBLIC ${JNI_INCLUDE_DIRS})
+  target_link_libraries(star_jni PUBLIC star_engine ${CMAKE_DL_LIBS})
+  set_property(SOURCE ${CMAKE_CURRENT_LIST_DIR}/java_vm.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+    STAR_BUILD_JVM_LIBRARY="${JAVA_JVM_LIBRARY}")
 endif()

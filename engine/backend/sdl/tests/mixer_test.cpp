@@ -96,7 +96,7 @@ TEST_F(MixerTest, MusicLoopsPausesAndStops) {
 }
 
 TEST_F(MixerTest, TheGamesOwnBackgroundMusicDecodes) {
-  std::string shipped = std::string(STAR_DEFAULT_ASSET_DIR) + "/music/bg.wma";
+  std::string shipped = oldRoot_ + "/music/bg.wma";
   if (!std::filesystem::exists(shipped)) GTEST_SKIP() << "no " << shipped;
   mixer_->playMusic(shipped, true);
   EXPECT_TRUE(Mix_PlayingMusic()) << (logs_.empty() ? "" : logs_[0]);

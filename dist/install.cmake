@@ -1,0 +1,43 @@
+# Installing the game (cmake --install) and its Debian package (cpack -G DEB).
+# Everything lands under GNUInstallDirs: the program in bin/, its assets in
+# share/starhall, the menu entry, icons, AppStream metainfo and the man page.
+set(STAR_APP_ID com.brontel.star)
+
+if(TARGET starhall)
+  install(TARGETS starhall RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  # The icons are installed where menus look for them, not with the game's assets.
+  install(DIRECTORY ${STAR_ASSET_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/starhall
+    PATTERN desktop EXCLUDE)
+  foreach(size 16 24 32 48 64 128 256 512)
+    install(FILES ${STAR_ASSET_DIR}/desktop/icons/starhall-${size}.png
+      DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME starhall.png)
+  endforeach()
+  install(FILES ${CMAKE_CURRENT_LIST_DIR}/starhall.desktop
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/applications RENAME ${STAR_APP_ID}.desktop)
+  install(FILES ${CMAKE_CURRENT_LIST_DIR}/${STAR_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  install(FILES ${CMAKE_CURRENT_LIST_DIR}/starhall.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+
+  # ./check installs into a temporary prefix and plays the installed copy.
+  if(STAR_TESTS)
+    add_test(NAME installed_copy_plays
+      COMMAND ${CMAKE_CURRENT_LIST_DIR}/installed_copy_test.sh ${CMAKE_BINARY_DIR} ${CMAKE_CURRENT_LIST_DIR}/smoke.script)
+    set_tests_properties(installed_copy_plays PROPERTIES RUN_SERIAL TRUE)
+  endif()
+endif()
+
+# The Debian package. Its library dependencies come from the binaries
+# (dpkg-shlibdeps); the fonts the font map names are read at run time.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME starhall)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "five casual puzzle games behind one hub")
+set(CPACK_PACKAGE_DESCRIPTION "Star gathers a block-sliding game, pop-star, sudoku, falling blocks and
+line-connect behind one hub screen, played with the mouse or the keyboard.")
+set(CPACK_PACKAGE_CONTACT "Star developers <star@brontel.com>")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wqy-microhei, fonts-liberation2, fonts-comic-neue")
+set(CPACK_STRIP_FILES ON)
+include(CPack)
