@@ -188,6 +188,9 @@ void Node::scheduleOnce(const std::string& key, TimerFn fn, float delay) { sched
 void Node::unschedule(const std::string& key) { Scheduler::get().unschedule(this, key); }
 void Node::unscheduleAll() { Scheduler::get().unscheduleAll(this); }
 bool Node::isScheduled(const std::string& key) const { return Scheduler::get().isScheduled(this, key); }
+void Node::setTimerResting(const std::string& key, std::function<bool()> resting) {
+  Scheduler::get().setResting(this, key, std::move(resting));
+}
 void Node::scheduleUpdate() {
   schedule(kUpdateKey, [this](float dt) { update(dt); });
 }

@@ -122,6 +122,10 @@ class Node : public Object {
   void unschedule(const std::string& key);
   void unscheduleAll();
   bool isScheduled(const std::string& key) const;
+  // Tells the frame loop when the timer under `key` would change nothing if it
+  // fired: while `resting()` holds it does not keep a still screen awake. It
+  // still fires on time in every frame that runs, so what it does is unchanged.
+  void setTimerResting(const std::string& key, std::function<bool()> resting);
   // Calls update(dt) every frame.
   void scheduleUpdate();
   void unscheduleUpdate();

@@ -64,6 +64,11 @@ bool Scheduler::isScheduled(const Node* target, const std::string& key) const {
   return false;
 }
 
+void Scheduler::setResting(Node* target, const std::string& key, std::function<bool()> resting) {
+  for (auto& t : timers_)
+    if (!t->dead && t->target == target && t->key == key) t->resting = std::move(resting);
+}
+
 size_t Scheduler::count() const {
   return static_cast<size_t>(std::count_if(timers_.begin(), timers_.end(), [](auto& t) { return !t->dead; }));
 }
@@ -72,6 +77,7 @@ float Scheduler::secondsUntilDue() const {
   float soonest = std::numeric_limits<float>::infinity();
   for (auto& t : timers_) {
     if (t->dead || !t->target->running() || t->target->paused()) continue;
+    if (t->resting && t->resting()) continue;
     // Mirrors tick(): a waiting timer counts down its delay, a running one its interval.
     float span = t->waiting ? t->delay : t->interval;
     if (!t->waiting && t->interval <= 0) return 0;

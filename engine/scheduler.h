@@ -2,6 +2,7 @@
 // Timers by node and key, and per-frame updates. Timers fire in virtual time;
 // a timer whose interval has passed several times in one long frame fires that
 // many times, so clocks built on timers keep exact time.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,9 +27,13 @@ class Scheduler {
   void unschedule(Node* target, const std::string& key);
   void unscheduleAll(Node* target);
   bool isScheduled(const Node* target, const std::string& key) const;
+  // While `resting()` holds, the timer's firing would change nothing, so it is
+  // left out of secondsUntilDue(); tick() fires it as before.
+  void setResting(Node* target, const std::string& key, std::function<bool()> resting);
   size_t count() const;
-  // Virtual seconds until the soonest timer of a running, unpaused node fires:
-  // 0 while a per-frame update runs, infinity when no timer can fire.
+  // Virtual seconds until the soonest timer of a running, unpaused node fires
+  // that is not resting: 0 while a per-frame update runs, infinity when no
+  // timer can fire.
   float secondsUntilDue() const;
   void tick(float dt);
   void clear();
@@ -38,6 +43,7 @@ class Scheduler {
     Node* target;
     std::string key;
     Node::TimerFn fn;
+    std::function<bool()> resting;
     float interval;
     unsigned repeat;
     float delay;

@@ -62,6 +62,18 @@ TEST_F(Idle, WhatKeepsTheScreenMoving) {
        kNever},
       {"a per-frame update", [](Idle& t) { t.scene->add(pooled(new UpdatingNode)); }, 0},
       {"a timer", [](Idle& t) { t.node->schedule("updataTime", [](float) {}, 2.0f); }, 2.0},
+      {"a resting timer",
+       [](Idle& t) {
+         t.node->schedule("updataTime", [](float) {}, 2.0f);
+         t.node->setTimerResting("updataTime", [] { return true; });
+       },
+       kNever},
+      {"a timer resting no more",
+       [](Idle& t) {
+         t.node->schedule("updataTime", [](float) {}, 2.0f);
+         t.node->setTimerResting("updataTime", [] { return false; });
+       },
+       2.0},
       {"a one-shot timer", [](Idle& t) { t.node->scheduleOnce("later", [](float) {}, 3.0f); }, 3.0},
       {"a timer at double speed",
        [](Idle& t) {
@@ -112,6 +124,18 @@ TEST_F(Idle, TimerCountsDownAsTimePasses) {
   EXPECT_NEAR(due(), 1.0, 0.02);
   node->pause();
   EXPECT_TRUE(std::isinf(due()));
+}
+
+TEST_F(Idle, ARestingTimerStillFiresInFramesThatRun) {
+  int fired = 0;
+  bool resting = true;
+  node->schedule("updataTime", [&](float) { ++fired; }, 0.5f);
+  node->setTimerResting("updataTime", [&] { return resting; });
+  h.advance(1.01);
+  EXPECT_EQ(fired, 2);
+  EXPECT_TRUE(std::isinf(due()));
+  resting = false;
+  EXPECT_NEAR(due(), 0.49, 0.02);
 }
 
 // A loop that sleeps until the next deadline and then runs one frame of the

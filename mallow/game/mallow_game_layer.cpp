@@ -114,6 +114,7 @@ void mallowGameLayer::initUI() {
   wireLayout();
 
   schedule("updataTime", [this](float dt) { updataTime(dt); }, 0.05f);
+  setTimerResting("updataTime", [this] { return countersAtRest(); });
 }
 
 void mallowGameLayer::wireLayout() {
@@ -207,6 +208,12 @@ void mallowGameLayer::updataTime(float) {
     --shownJewel_;
     showJewel(shownJewel_);
   }
+}
+
+bool mallowGameLayer::countersAtRest() const {
+  if (shownScore_ < board_.score()) return false;
+  const int balance = mallow::peekAmount(mallow::kBalanceKey);
+  return balance >= 0 && balance >= shownJewel_;
 }
 
 void mallowGameLayer::openLevelPopup(int target) {

@@ -58,6 +58,9 @@ class mallowGameLayer : public eng::Layer, private mallow::BoardEvents {
   void findAllBlock(int row, int col);
   void removeRoleByRowAndCol(int row, int col);
   void updataTime(float dt);
+  // The next updataTime would change nothing: the score counter has caught up
+  // and the diamond text is not above a balance that reads cleanly.
+  bool countersAtRest() const;
   int toothActionRow() const;
   bool isRemoveAll() const;
   bool isGameOver() const;

@@ -16,6 +16,12 @@ const char* propKey(int kind) {
 
 // The hall and the game repair stored amounts by one rule.
 int readAmount(const std::string& key) { return hallStore::readAmount(key); }
+int peekAmount(const std::string& key) {
+  hallStore::Whole w = hallStore::peekWhole(key);
+  if (w.state == hallStore::Whole::Absent) return 0;
+  if (w.state == hallStore::Whole::Garbage || w.value < 0 || w.value > hallStore::kMaxAmount) return -1;
+  return static_cast<int>(w.value);
+}
 void writeAmount(const std::string& key, long long amount) { hallStore::writeAmount(key, amount); }
 
 int readSkin() {

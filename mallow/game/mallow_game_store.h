@@ -14,6 +14,9 @@ const char* propKey(int kind);
 
 // The stored amount, 0..99999999 (absent: 0).
 int readAmount(const std::string& key);
+// The amount readAmount would return, without its log line or repair: -1
+// when reading it would mend the store.
+int peekAmount(const std::string& key);
 // Stores the amount clamped into 0..99999999.
 void writeAmount(const std::string& key, long long amount);
 // The skin the block pictures use: the stored number when it is 0..3, else 0 (logged).

@@ -11,4 +11,5 @@ star_test(mallow_game_tests
     ${CMAKE_CURRENT_LIST_DIR}/block_sprite_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/layouts_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game_monkey_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/still_screen_test.cpp
   LIBS mallow_game mallow_hall star_testing)
