@@ -195,6 +195,7 @@ void Node::scheduleUpdate() {
   schedule(kUpdateKey, [this](float dt) { update(dt); });
 }
 void Node::unscheduleUpdate() { unschedule(kUpdateKey); }
+void Node::setUpdateResting(std::function<bool()> resting) { setTimerResting(kUpdateKey, std::move(resting)); }
 
 void Node::pause() { paused_ = true; }
 void Node::resume() { paused_ = false; }

@@ -128,6 +128,8 @@ class Node : public Object {
   void setTimerResting(const std::string& key, std::function<bool()> resting);
   // Calls update(dt) every frame.
   void scheduleUpdate();
+  // The per-frame update changes nothing while `resting()` holds (see setTimerResting).
+  void setUpdateResting(std::function<bool()> resting);
   void unscheduleUpdate();
 
   // ---- pausing this node only: its actions and timers stand still.

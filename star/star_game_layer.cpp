@@ -50,6 +50,8 @@ void StarGameLayer::init() {
   addHud();
   listenInput();
   scheduleUpdate();
+  // The update only times the sweep of the stars left at the end.
+  setUpdateResting([this] { return !sweeping_; });
 }
 
 void StarGameLayer::buildBoard() {

@@ -2,6 +2,7 @@
 // columns, new boards, the level end with its bonus and sweep, and the four
 // outcomes of a level.
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "engine/label.h"
@@ -114,6 +115,18 @@ TEST_F(Endless, AClearedBoardEarnsTheFullBonusAndMovesOnAfterTheSweep) {
   EXPECT_FALSE(visible("reward_label")) << "no star left, no bonus flies";
   h.advance(0.5);
   EXPECT_TRUE(visible("next_level")) << "the decision comes 2 s after the sweep";
+}
+
+// A board waiting for a tap lets the window sleep; the sweep keeps it drawing.
+TEST_F(Endless, AStillBoardWakesNothingUntilTheSweep) {
+  saveBoard({"22........", "0101010101"});
+  startEndless();
+  h.advance(3);
+  const double still = eng::Stage::get().secondsUntilDue();
+  EXPECT_TRUE(std::isinf(still)) << "a still board wakes again in " << still << " s";
+  h.tap(cellCentre(0, 1));
+  ASSERT_TRUE(endless()->sweeping());
+  EXPECT_EQ(eng::Stage::get().secondsUntilDue(), 0);
 }
 
 TEST_F(Endless, TenLeftGiveNoBonusAndSixPopSinglyBeforeTheLastFourGoTogether) {
