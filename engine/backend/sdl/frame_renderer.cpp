@@ -380,7 +380,10 @@ void FrameRenderer::drawPending() {
   for (const PendingCopy& p : pending_) {
     top = std::min(top, std::max(p.copy.clip.y, p.copy.y));
     bottom = std::max(bottom, std::min(p.copy.clip.y + p.copy.clip.h, p.copy.y + p.copy.source.h));
-    pixels += static_cast<long>(p.copy.source.w) * p.copy.source.h;
+    // What the copy may change: on a frame drawn only where it changed, far
+    // less than its picture, and not worth waking the helpers for.
+    SDL_Rect box{p.copy.x, p.copy.y, p.copy.source.w, p.copy.source.h}, shown;
+    if (SDL_IntersectRect(&box, &p.copy.clip, &shown)) pixels += static_cast<long>(shown.w) * shown.h;
   }
   auto drawBand = [&](int band) {
     const int y0 = top + band * kBandRows;
