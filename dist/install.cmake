@@ -4,7 +4,14 @@
 set(STAR_APP_ID com.brontel.star)
 
 if(TARGET starhall)
+  # The game's core, libstarhall.so, is the program's private library: it sits
+  # in lib/starhall, where starhall looks for it relative to itself.
+  set(star_private_libdir ${CMAKE_INSTALL_LIBDIR}/starhall)
+  file(RELATIVE_PATH star_bin_to_lib ${CMAKE_INSTALL_FULL_BINDIR}
+    ${CMAKE_INSTALL_PREFIX}/${star_private_libdir})
+  set_target_properties(starhall PROPERTIES INSTALL_RPATH "$ORIGIN/${star_bin_to_lib}")
   install(TARGETS starhall RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(TARGETS starhall_library LIBRARY DESTINATION ${star_private_libdir} NAMELINK_SKIP)
   # The icons are installed where menus look for them, not with the game's assets.
   install(DIRECTORY ${STAR_ASSET_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/starhall
     PATTERN desktop EXCLUDE)
