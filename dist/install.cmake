@@ -27,7 +27,8 @@ if(TARGET starhall)
   # ./check installs into a temporary prefix and plays the installed copy.
   if(STAR_TESTS)
     add_test(NAME installed_copy_plays
-      COMMAND ${CMAKE_CURRENT_LIST_DIR}/installed_copy_test.sh ${CMAKE_BINARY_DIR} ${CMAKE_CURRENT_LIST_DIR}/smoke.script)
+      COMMAND ${CMAKE_CURRENT_LIST_DIR}/installed_copy_test.sh ${CMAKE_BINARY_DIR} ${CMAKE_CURRENT_LIST_DIR}/smoke.script
+              ${CMAKE_CROSSCOMPILING_EMULATOR})
     set_tests_properties(installed_copy_plays PROPERTIES RUN_SERIAL TRUE)
   endif()
 endif()
