@@ -13,7 +13,7 @@ bool toDouble(const std::string& s, double& out) {
 std::string usage() {
   return "usage: starhall [--window-scale F] [--fullscreen] [--data-dir DIR] [--assets DIR]\n"
          "                [--host none|desktop|jni] [--headless] [--script FILE] [--screenshot FILE]\n"
-         "                [--monkey SEED --seconds S]\n";
+         "                [--monkey SEED --seconds S] [--clock YYYY-MM-DDTHH:MM:SS]\n";
 }
 
 bool parseOptions(const std::vector<std::string>& args, Options& o, std::string& error) {
@@ -62,6 +62,8 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
         return false;
       }
       o.seconds = d;
+    } else if (a == "--clock") {
+      if (!value(o.clock)) return false;
     } else if (a == "--window-scale") {
       if (!value(v) || !toDouble(v, d) || d <= 0 || d > 8) {
         error = "--window-scale needs a number in (0, 8]";

@@ -14,6 +14,7 @@
 #include "app/host_select.h"
 #include "app/options.h"
 #include "engine/backend/sdl/sdl_window.h"
+#include "engine/clock.h"
 #include "engine/driver.h"
 #include "engine/files.h"
 #include "engine/lifecycle.h"
@@ -125,7 +126,23 @@ int starhall_main(int argc, char** argv) {
     return 2;
   }
   eng::setAssetRoot(assets.root);
-  eng::settings().open(o.dataDir.empty() ? defaultDataDir() : o.dataDir);
+  // A monkey run replays byte for byte: its clock starts fixed (the games
+  // seed from it), and without --data-dir it plays on a fresh store, not on
+  // the player's progress.
+  if (o.monkey && o.clock.empty()) o.clock = eng::kMonkeyClock;
+  if (!o.clock.empty() && !eng::setClock(o.clock)) {
+    std::fprintf(stderr, "starhall: --clock needs a local time YYYY-MM-DDTHH:MM:SS, not \"%s\"\n", o.clock.c_str());
+    return 2;
+  }
+  if (o.monkey) {
+    std::printf("monkey seed %u from the clock %s (--clock), on %s\n", o.monkeySeed, o.clock.c_str(),
+                o.dataDir.empty() ? "a fresh store (--data-dir)" : "the store in --data-dir");
+  }
+  if (o.monkey && o.dataDir.empty()) {
+    eng::settings().openInMemory();
+  } else {
+    eng::settings().open(o.dataDir.empty() ? defaultDataDir() : o.dataDir);
+  }
   if (!selectHost(o.host)) {
     std::fprintf(stderr, "starhall: cannot use the host \"%s\"\n", o.host.c_str());
     return 2;

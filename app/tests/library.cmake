@@ -17,6 +17,10 @@ add_test(NAME NativeLibrary.ExportsTheJavaSurfaceAndNothingElse
   COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DLIBRARY=$<TARGET_FILE:starhall_library>
           -DEXPECTED=${expected_exports} -P ${CMAKE_CURRENT_LIST_DIR}/check_exports.cmake)
 
+# The starhall program over the library: a monkey seed replays byte for byte.
+add_test(NAME starhall_monkey_replays
+  COMMAND ${CMAKE_CURRENT_LIST_DIR}/monkey_replay_test.sh $<TARGET_FILE:starhall> ${CMAKE_CROSSCOMPILING_EMULATOR})
+
 # A Java VM started by the test stands in for the phone: the host's classes
 # load the built library with System.load, and the game runs inside it.
 # It links no part of the game (star_test would add the asset set-up), so
