@@ -1,10 +1,11 @@
 // The blending kernels of the software drawing on a row as wide as the design
 // screen (540 pixels) of a typical sprite: a third opaque, a third clear, a
-// third soft edge. The portable kernels are what ARM runs; x86-64 runs SSE2.
-// Counted in pixels per second.
+// third soft edge: the portable set and the vector set of the processor
+// (SSE2 on x86-64, NEON on 64-bit ARM). Counted in pixels per second.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/backend/sdl/blend_spans.h"
@@ -54,10 +55,10 @@ void Tinted(benchmark::State& state) {
 BENCHMARK(Plain<spans::portable::over>)->Name("portable/over");
 BENCHMARK(Tinted<spans::portable::overModulated>)->Name("portable/overModulated");
 BENCHMARK(Tinted<spans::portable::add>)->Name("portable/add");
-#if defined(__SSE2__)
-BENCHMARK(Plain<spans::sse2::over>)->Name("sse2/over");
-BENCHMARK(Tinted<spans::sse2::overModulated>)->Name("sse2/overModulated");
-BENCHMARK(Tinted<spans::sse2::add>)->Name("sse2/add");
+#if defined(STAR_HAVE_SIMD_SPANS)
+BENCHMARK(Plain<spans::simd::over>)->Name(std::string(spans::kSimdName) + "/over");
+BENCHMARK(Tinted<spans::simd::overModulated>)->Name(std::string(spans::kSimdName) + "/overModulated");
+BENCHMARK(Tinted<spans::simd::add>)->Name(std::string(spans::kSimdName) + "/add");
 #endif
 
 }  // namespace
