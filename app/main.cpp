@@ -1,5 +1,164 @@
-// starhall: the game on the desktop. Everything lives in libstarhall.so, the
-// library a phone host loads too.
+// starhall_main, the game's run from a command line, inside libstarhall.so
+// (the executable's main is app/executable.cpp). The composition root: it
+// alone knows every game, picks the host and the backend, and starts GameApp.
 #include "app/starhall_main.h"
 
-int main(int argc, char** argv) { return starhall_main(argc, argv); }
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/asset_root.h"
+#include "app/demo_scene.h"
+#include "app/game_app.h"
+#include "app/host_select.h"
+#include "app/options.h"
+#include "engine/backend/sdl/sdl_window.h"
+#include "engine/clock.h"
+#include "engine/driver.h"
+#include "engine/files.h"
+#include "engine/lifecycle.h"
+#include "engine/log.h"
+#include "engine/script.h"
+#include "engine/settings.h"
+#include "engine/stage.h"
+#include "app/screens.h"
+#if STAR_HAVE_MALLOW
+#include "mallow/hall/mallow_hall_screens.h"
+#endif
+#if STAR_HAVE_MALLOW_GAME
+#include "mallow/game/mallow_game_screens.h"
+#endif
+#if STAR_HAVE_STAR
+#include "star/star_screens.h"
+#endif
+#if STAR_HAVE_SUDU
+#include "sudu/sudu_screens.h"
+#endif
+#if STAR_HAVE_ELSFK
+#include "elsfk/elsfk_screens.h"
+#endif
+#if STAR_HAVE_FLOW
+#include "flow/flow_screens.h"
+#endif
+
+namespace {
+
+// Every game this build holds puts its screens in the directory.
+void registerScreens() {
+#if STAR_HAVE_MALLOW
+  registerMallowHallScreens();
+#endif
+#if STAR_HAVE_MALLOW_GAME
+  registerMallowGameScreens();
+#endif
+#if STAR_HAVE_STAR
+  registerStarScreens();
+#endif
+#if STAR_HAVE_SUDU
+  registerSuduScreens();
+#endif
+#if STAR_HAVE_ELSFK
+  registerElsfkScreens();
+#endif
+#if STAR_HAVE_FLOW
+  registerFlowScreens();
+#endif
+}
+
+// The hub; a build without the games starts the engine's demo.
+eng::Node* firstScene() {
+  if (screens::has(screens::kHub)) return screens::make(screens::kHub);
+  return DemoScene::create();
+}
+
+// Whatever way main ends, the scene goes before the engine's singletons do.
+struct StageReset {
+  ~StageReset() {
+    eng::settings().flush();
+    eng::Stage::get().reset();
+  }
+};
+
+int runHeadless(const Options& o, GameApp& app) {
+  eng::Driver driver;
+  driver.setEcho(true);
+  StageReset resetAtEnd;
+  if (!app.launch()) return 1;
+  driver.frame();
+  bool ok = true;
+  if (!o.script.empty()) {
+    std::ifstream in(o.script);
+    if (!in) {
+      eng::log("cannot read the script %s", o.script.c_str());
+      return 2;
+    }
+    eng::ScriptHooks hooks;
+    hooks.shot = [](const std::string& file) { return eng::sdl::saveScreenshot(file); };
+    ok = eng::runScript(in, driver, hooks);
+  }
+  if (o.monkey) {
+    ok = eng::runMonkey(o.monkeySeed, o.seconds, driver, [] { eng::Stage::get().replace(firstScene()); }) && ok;
+  }
+  if (!o.screenshot.empty() && !eng::sdl::saveScreenshot(o.screenshot)) ok = false;
+  return ok ? 0 : 1;
+}
+
+}  // namespace
+
+int starhall_main(int argc, char** argv) {
+  Options o;
+  std::string error;
+  if (!parseOptions(std::vector<std::string>(argv + 1, argv + argc), o, error)) {
+    std::fprintf(stderr, "starhall: %s\n%s", error.c_str(), usage().c_str());
+    return 2;
+  }
+  if (o.help) {
+    std::printf("%s", usage().c_str());
+    return 0;
+  }
+  AssetRootSearch assets = findAssetRoot(o.assetDir, executableDir());
+  if (assets.root.empty()) {
+    std::string tried;
+    for (const std::string& dir : assets.tried) tried += (tried.empty() ? "" : ", ") + dir;
+    std::fprintf(stderr, "starhall: no game assets found (looked in %s); give their directory with --assets DIR\n",
+                 tried.empty() ? "no place" : tried.c_str());
+    return 2;
+  }
+  eng::setAssetRoot(assets.root);
+  // A monkey run replays byte for byte: its clock starts fixed (the games
+  // seed from it), and without --data-dir it plays on a fresh store, not on
+  // the player's progress.
+  if (o.monkey && o.clock.empty()) o.clock = eng::kMonkeyClock;
+  if (!o.clock.empty() && !eng::setClock(o.clock)) {
+    std::fprintf(stderr, "starhall: --clock needs a local time YYYY-MM-DDTHH:MM:SS, not \"%s\"\n", o.clock.c_str());
+    return 2;
+  }
+  if (o.monkey) {
+    std::printf("monkey seed %u from the clock %s (--clock), on %s\n", o.monkeySeed, o.clock.c_str(),
+                o.dataDir.empty() ? "a fresh store (--data-dir)" : "the store in --data-dir");
+  }
+  if (o.monkey && o.dataDir.empty()) {
+    eng::settings().openInMemory();
+  } else {
+    eng::settings().open(o.dataDir.empty() ? defaultDataDir() : o.dataDir);
+  }
+  if (!selectHost(o.host)) {
+    std::fprintf(stderr, "starhall: cannot use the host \"%s\"\n", o.host.c_str());
+    return 2;
+  }
+  eng::sdl::installTextMetrics();
+  registerScreens();
+  GameApp app(firstScene);
+  // A script or a screenshot on its own runs without a window.
+  if (o.headless || !o.script.empty() || !o.screenshot.empty()) return runHeadless(o, app);
+
+  eng::sdl::installMixerAudio();
+  eng::sdl::WindowOptions w;
+  w.scale = o.windowScale;
+  w.fullscreen = o.fullscreen;
+  w.onBackground = [&app] { app.wentToBackground(); };
+  w.onForeground = [&app] { app.cameToForeground(); };
+  StageReset resetAtEnd;
+  return eng::sdl::runWindowed(w, [&app] { app.launch(); });
+}

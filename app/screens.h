@@ -2,7 +2,7 @@
 // The directory of entry screens. Each game registers the screens others may
 // open (its hall, the hub) under a name at start-up; the hub's buttons and
 // every game's way back open them by that name, so no game links another.
-// Only the composition root (app/starhall_main.cpp) knows every game.
+// Only the composition root (app/main.cpp) knows every game.
 #include <functional>
 #include <string>
 

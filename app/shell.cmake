@@ -17,7 +17,7 @@ if(TARGET star_sdl)
   # hidden but the JNI surface and starhall_main; starhall is a thin
   # executable over it, next to it in the build tree. The tests link the
   # static libraries instead.
-  add_library(starhall_library SHARED ${CMAKE_CURRENT_LIST_DIR}/starhall_main.cpp)
+  add_library(starhall_library SHARED ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
   set_target_properties(starhall_library PROPERTIES OUTPUT_NAME starhall)
   target_link_libraries(starhall_library PRIVATE star_app star_sdl)
   if(TARGET star_jni)
@@ -29,7 +29,7 @@ if(TARGET star_sdl)
   target_link_options(starhall_library PRIVATE -Wl,--no-undefined -Wl,--version-script=${exports})
   set_target_properties(starhall_library PROPERTIES LINK_DEPENDS ${exports})
 
-  add_executable(starhall ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
+  add_executable(starhall ${CMAKE_CURRENT_LIST_DIR}/executable.cpp)
   target_link_libraries(starhall PRIVATE starhall_library)
 
   # The hub and the games register their screens at start-up; the games'
