@@ -24,8 +24,8 @@ add_test(NAME starhall_monkey_replays
 # A Java VM started by the test stands in for the phone: the host's classes
 # load the built library with System.load, and the game runs inside it.
 # It links no part of the game (star_test would add the asset set-up), so
-# the game it reaches is the one in the loaded library.
-if(host_jni_test)
+# the game it reaches is the one in the loaded library; it plays the hub.
+if(host_jni_test AND "mallow" IN_LIST STAR_DIRS)
   add_executable(native_library_test ${CMAKE_CURRENT_LIST_DIR}/native_library_test.cpp)
   target_link_libraries(native_library_test PRIVATE ${JAVA_JVM_LIBRARY} ${CMAKE_DL_LIBS}
     GTest::gtest GTest::gtest_main Threads::Threads)
