@@ -4,6 +4,7 @@
 #include "engine/input.h"
 #include "engine/picture.h"
 #include "engine/stage.h"
+#include "engine/widgets.h"
 
 namespace eng {
 
@@ -18,7 +19,7 @@ void MenuItem::activate() {
 
 bool MenuItem::hitTest(Vec2 world) const {
   if (!visibleOnScreen()) return false;
-  return Rect(0, 0, size().width, size().height).contains(toLocal(world));
+  return Rect(0, 0, size().width, size().height).contains(toLocal(world)) && insideClipping(this, world);
 }
 
 MenuImage* MenuImage::make(const std::string& normal, const std::string& selected, Callback cb,
@@ -118,9 +119,23 @@ void Menu::onEnter() {
     active_ = itemAt(t.location);
     if (!active_) return false;
     active_->setSelected(true);
+    scrolling_ = false;
     return true;
   };
   h.moved = [this](const Touch& t) {
+    ScrollView* view = scrollingAncestor(this);
+    if (scrolling_) {
+      if (view) view->scrollBy(t.delta());
+      return;
+    }
+    if (view && t.location.distance(t.start) > kScrollSlop) {
+      // A menu inside a scroll view hands a drag to the view: the press is over.
+      if (active_) active_->setSelected(false);
+      active_.reset();
+      scrolling_ = true;
+      view->scrollBy(t.location - t.start);
+      return;
+    }
     MenuItem* now = itemAt(t.location);
     if (now == active_.get()) return;
     if (active_) active_->setSelected(false);

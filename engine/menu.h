@@ -1,7 +1,9 @@
 #pragma once
 // Image menus: items that show a normal and a pressed picture and call back
 // when a touch that began on them ends on them. A toggle item steps through its
-// states, then calls back. A menu is placed at (0, 0) unless moved.
+// states, then calls back. A menu is placed at (0, 0) unless moved. Inside a scroll
+// view, a drag that begins on an item scrolls the view, and items clipped out of
+// the view are not hit.
 #include <functional>
 #include <string>
 #include <vector>
@@ -71,7 +73,7 @@ class Menu : public Node {
   MenuItem* itemAt(Vec2 world);
   void onCleanup() override { listener_ = 0; active_.reset(); }
   Ref<MenuItem> active_;
-  bool enabled_ = true;
+  bool enabled_ = true, scrolling_ = false;
   int listener_ = 0;
 };
 

@@ -10,13 +10,6 @@
 namespace eng {
 namespace {
 // How far a finger moves on a widget inside a scroll view before the view takes the drag.
-constexpr float kScrollSlop = 8;
-
-ScrollView* scrollAncestor(const Node* n) {
-  for (Node* p = n->parent(); p; p = p->parent())
-    if (auto* sv = dynamic_cast<ScrollView*>(p)) return sv;
-  return nullptr;
-}
 
 DrawItem pictureItem(const Affine& world, Color4 tint, const std::string& picture, Size size) {
   DrawItem d;
@@ -34,16 +27,30 @@ Color4 mulColor(Color4 a, Color4 b) { return Color4(mul8(a.r, b.r), mul8(a.g, b.
 
 // ---------------------------------------------------------------- Widget
 
-bool Widget::hitTest(Vec2 world) const {
-  if (!visibleOnScreen()) return false;
-  Vec2 local = toLocal(world);
-  if (!Rect(0, 0, size().width, size().height).contains(local)) return false;
-  for (const Node* p = parent(); p; p = p->parent()) {
+ScrollView* scrollingAncestor(const Node* n) {
+  for (Node* p = n->parent(); p; p = p->parent()) {
+    auto* sv = dynamic_cast<ScrollView*>(p);
+    if (!sv) continue;
+    // A view whose touch scrolling is off is not scrolled by the finger either.
+    return sv->touchEnabled() ? sv : nullptr;
+  }
+  return nullptr;
+}
+
+bool insideClipping(const Node* n, Vec2 world) {
+  for (const Node* p = n->parent(); p; p = p->parent()) {
     if (!p->clipsChildren()) continue;
     Vec2 pl = p->toLocal(world);
     if (!Rect(0, 0, p->size().width, p->size().height).contains(pl)) return false;
   }
   return true;
+}
+
+bool Widget::hitTest(Vec2 world) const {
+  if (!visibleOnScreen()) return false;
+  Vec2 local = toLocal(world);
+  if (!Rect(0, 0, size().width, size().height).contains(local)) return false;
+  return insideClipping(this, world);
 }
 
 void Widget::setTouchEnabled(bool on) {
@@ -99,7 +106,7 @@ void Widget::listen() {
     return true;
   };
   h.moved = [this, stolen](const Touch& t) {
-    ScrollView* sv = scrollAncestor(this);
+    ScrollView* sv = scrollingAncestor(this);
     if (*stolen) {
       if (sv) sv->scrollBy(t.delta());
       return;

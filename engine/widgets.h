@@ -12,6 +12,15 @@ namespace eng {
 
 enum class TouchPhase { Began, Moved, Ended, Canceled };
 
+class ScrollView;
+// How far a finger moves from where it began before a scroll view takes the drag.
+constexpr float kScrollSlop = 8;
+// The nearest scroll view above n, when it takes touches (a drag that begins on a
+// button or a menu inside it scrolls it); null otherwise.
+ScrollView* scrollingAncestor(const Node* n);
+// Whether a world point lies inside every clipping ancestor of n.
+bool insideClipping(const Node* n, Vec2 world);
+
 class Widget : public Node {
  public:
   using ClickFn = std::function<void(Node* sender)>;

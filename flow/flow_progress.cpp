@@ -33,6 +33,11 @@ int readMaxLevel(eng::Settings& store, int sizeIndex) {
 void writeMaxLevel(eng::Settings& store, int sizeIndex, int level) {
   const char* key = maxLevelKey(sizeIndex);
   if (!key) return;
+  if (level < 0 || level > kMaxUnlockedLevel) {
+    int fixed = level < 0 ? 0 : kMaxUnlockedLevel;
+    eng::log("flow: %s = %d is outside 0-%d; stored as %d", key, level, kMaxUnlockedLevel, fixed);
+    level = fixed;
+  }
   store.setInt(key, level);
 }
 

@@ -28,7 +28,8 @@ const char* maxLevelKey(int sizeIndex);
 // The stored highest unlocked level of a size (0 when absent or for a size outside
 // 0-4); a stored value outside 0-81 is logged and clamped into it.
 int readMaxLevel(eng::Settings& store, int sizeIndex);
-// Writes the highest unlocked level of a size; a size outside 0-4 writes nothing.
+// Writes the highest unlocked level of a size, clamped into 0-81 with a log line; a
+// size outside 0-4 writes nothing.
 void writeMaxLevel(eng::Settings& store, int sizeIndex, int level);
 
 // "flow_game_cout" within 0-10; anything else is logged and clamped.

@@ -151,6 +151,44 @@ TEST(Widgets, ScrollViewClipsHitsAndTakesDragsFromItsButtons) {
   EXPECT_NEAR(sv->container()->y(), 0, 1e-3);
 }
 
+TEST(Widgets, MenusInsideAScrollViewAreClippedAndHandItDrags) {
+  Harness h;
+  auto* scene = Scene::make();
+  auto* sv = ScrollView::make(Size(200, 200), Size(200, 600));
+  sv->setPosition(100, 100);
+  scene->add(sv);
+  int top = 0, bottom = 0;
+  auto* shown = MenuImage::make("", "", [&](Node*) { ++top; });
+  shown->setSize(100, 40);
+  shown->setPosition(100, 580);
+  auto* clipped = MenuImage::make("", "", [&](Node*) { ++bottom; });
+  clipped->setSize(100, 40);
+  clipped->setPosition(100, 20);
+  auto* menu = Menu::make({shown, clipped});
+  menu->setAnchor(0, 0);
+  sv->add(menu);
+  h.run(scene);
+  const Vec2 at = shown->worldPosition();
+  h.tap(at);
+  EXPECT_EQ(top, 1);
+  h.tap(clipped->worldPosition());  // below the view: not a hit
+  EXPECT_EQ(bottom, 0);
+  h.drag(at, at + Vec2(0, 100), 5);  // scrolls instead of pressing
+  EXPECT_EQ(top, 1);
+  EXPECT_NEAR(sv->container()->y(), -400 + 100, 1e-3);
+  EXPECT_FALSE(shown->selected());
+  h.drag(Vec2(150, 150), Vec2(150, 50), 5);  // back to the top
+  EXPECT_NEAR(sv->container()->y(), -400, 1e-3);
+  // A view with touch scrolling off stays where it is; its items are pressed as usual.
+  sv->setTouchEnabled(false);
+  const float y = sv->container()->y();
+  const Vec2 now = shown->worldPosition();
+  h.drag(now, now + Vec2(0, 60), 5);
+  EXPECT_NEAR(sv->container()->y(), y, 1e-3);
+  h.tap(now);
+  EXPECT_EQ(top, 2);
+}
+
 TEST(Widgets, LoadingBarDrawsItsShareOfThePicture) {
   Harness h;
   auto* scene = Scene::make();

@@ -7,6 +7,7 @@
 #include "engine/files.h"
 #include "flow/flow_grid.h"
 #include "flow/flow_level_install.h"
+#include "tools/flow/drag_replay.h"
 #include "tools/flow/level_table.h"
 #include "tools/flow/solution_counter.h"
 #include "tools/flow/symmetry.h"
@@ -115,6 +116,26 @@ TEST(FlowContent, EveryLevelIsSolvedByPathsCoveringEveryCell) {
     flow::PathCheck check = flow::checkSolution(t->puzzle.n, t->puzzle.pairs, *solution);
     EXPECT_TRUE(check.ok()) << t->key << ": " << check.describe();
   }
+}
+
+TEST(FlowContent, EverySolutionCanBeDrawnByDragsOnTheGamesBoard) {
+  for (const TableLevel* t : allLevels()) {
+    auto solution = flowtool::findSolution(t->puzzle);
+    ASSERT_TRUE(solution) << t->key;
+    std::string why;
+    EXPECT_TRUE(flowtool::solvesByDrags(t->puzzle, *solution, &why)) << t->key << ": " << why;
+  }
+}
+
+TEST(FlowContent, DragsThatLeaveAPairApartOrCellsBareAreRefused) {
+  flowtool::Puzzle p{5, {{0, 4}, {20, 24}}};
+  const flowtool::Paths open = {{0, 1, 2, 3}, {20, 21, 22, 23, 24}};
+  std::string why;
+  EXPECT_FALSE(flowtool::solvesByDrags(p, open, &why));
+  EXPECT_NE(why.find("path 0"), std::string::npos) << why;
+  const flowtool::Paths joined = {{0, 1, 2, 3, 4}, {20, 21, 22, 23, 24}};
+  EXPECT_FALSE(flowtool::solvesByDrags(p, joined, &why));
+  EXPECT_NE(why.find("not covered"), std::string::npos) << why;
 }
 
 TEST(FlowContent, EveryMadeLevelHasExactlyOneSolution) {

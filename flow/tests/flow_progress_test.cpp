@@ -63,6 +63,23 @@ TEST(FlowProgress, StoredValuesOutOfRangeAreClampedWithALogLine) {
   }
 }
 
+TEST(FlowProgress, MaxLevelOutOfRangeIsStoredClampedWithALogLine) {
+  const int cases[][2] = {{-3, 0}, {82, 81}, {1000000, 81}};
+  for (const auto& c : cases) {
+    eng::Settings store;
+    store.openInMemory();
+    LogCapture log;
+    flow::writeMaxLevel(store, 1, c[0]);
+    EXPECT_EQ(store.getInt("flow_six_max_level", -1), c[1]) << c[0];
+    EXPECT_EQ(log.lines.size(), 1u) << c[0];
+  }
+  eng::Settings store;
+  store.openInMemory();
+  LogCapture log;
+  flow::writeMaxLevel(store, 1, 81);
+  EXPECT_TRUE(log.lines.empty());
+}
+
 TEST(FlowProgress, ValuesInRangeReadAsStored) {
   eng::Settings store;
   store.openInMemory();

@@ -9,13 +9,11 @@ scale 0.75. "Panel_1" holds the hub itself; the four panels are its siblings, so
 game can borrow this file, hide "Panel_1" and show "Panel_lingqu" alone. Panels start hidden,
 dim what lies behind them and take every touch that begins on them.
 """
-import json
 import os
 import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
-OUT = os.path.join(ROOT, "assets", "mallowBlock", "mallowHall", "hallNode.csb")
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "layouts"))
+from csb import main, node, sprite  # noqa: E402
 
 HALL = "mallowBlock/mallowHall"
 POPUP = f"{HALL}/popup"
@@ -23,16 +21,6 @@ W, H = 720, 1280
 INK = [36, 24, 79]
 WHITE = [255, 255, 255]
 DIM = [42, 31, 102, 185]
-
-
-def node(kind, name, pos, **props):
-    n = {"type": kind, "name": name, "position": list(pos)}
-    n.update(props)
-    return n
-
-
-def sprite(name, picture, pos, **props):
-    return node("Sprite", name, pos, picture=picture, **props)
 
 
 def button(name, picture, pos, **props):
@@ -145,27 +133,5 @@ def layout():
                 children=[hub(), intro(), skins(), reward(), sound()])
 
 
-def render():
-    return json.dumps(layout(), ensure_ascii=False, indent=1) + "\n"
-
-
-def main(argv):
-    data = render()
-    if "--check" in argv:
-        try:
-            with open(OUT, encoding="utf-8") as f:
-                same = f.read() == data
-        except OSError:
-            same = False
-        if not same:
-            print(f"{OUT} is not what {os.path.relpath(__file__, ROOT)} makes; run it", file=sys.stderr)
-            return 1
-        return 0
-    os.makedirs(os.path.dirname(OUT), exist_ok=True)
-    with open(OUT, "w", encoding="utf-8") as f:
-        f.write(data)
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1:]))
+    sys.exit(main("mallowBlock/mallowHall/hallNode.csb", layout(), __file__, sys.argv[1:]))

@@ -1,0 +1,50 @@
+#pragma once
+// The line-connect screens headless: the desktop host, the hub and the game in the
+// screen directory, the selection globals reset, and helpers to open a level, find
+// the layers on stage and drag over cells as a finger does.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/stage.h"
+#include "engine/testing/harness.h"
+#include "flow/flow_game_layer.h"
+
+namespace flowtest {
+
+class FlowScreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+ public:
+  // Installs the shipped levels as the size screen would.
+  void install();
+  // Opens level `level` of size `sizeIndex` straight on the game screen.
+  CFlowGameLayer* play(int sizeIndex, int level);
+  // Opens a 5 x 5 board of the given level string as level 1.
+  CFlowGameLayer* playPairs(const std::string& levelString);
+  // Runs frames past a screen switch with its fade.
+  void settle() { h.advance(2.0); }
+
+  // The first layer of that class on the running scene (or in a popup on it), or null.
+  template <class T>
+  T* layer() const {
+    T* found = nullptr;
+    eng::Stage::get().visit([&](eng::Node* n, int) {
+      if (!found) found = dynamic_cast<T*>(n);
+    });
+    return found;
+  }
+  CFlowGameLayer* game() const { return layer<CFlowGameLayer>(); }
+  // Down on the first cell, one move per cell, up on the last.
+  void dragCells(const std::vector<int>& cells);
+  void tapNode(const std::string& name);
+  int stored(const char* key) { return h.settings().getInt(key, 0); }
+  int count(const std::string& call) const;
+
+  eng::Harness h;
+};
+
+}  // namespace flowtest

@@ -1,0 +1,150 @@
+// The pop-star hall, the tip popup and the level map.
+#include "app/screens.h"
+#include "engine/audio.h"
+#include "engine/widgets.h"
+#include "star/star_hall_scene.h"
+#include "star/star_level.h"
+#include "star/star_run.h"
+#include "star/star_store.h"
+#include "star/tests/star_screen_fixture.h"
+
+namespace startest {
+namespace {
+
+using Hall = StarScreenTest;
+
+TEST_F(Hall, TheFirstOpeningGivesThreeOfEachPropOnce) {
+  h.run(StarHallScene::createScene());
+  for (const char* key : {starkey::kBoom, starkey::kOneExch, starkey::kAllExch}) EXPECT_EQ(stored(key), 3) << key;
+  EXPECT_TRUE(h.settings().getBool(starkey::kNewPlayer, false));
+  EXPECT_EQ(stored(starkey::kMaxLevel), 1);
+  EXPECT_EQ(h.text("max_level"), "1");
+  EXPECT_EQ(h.text("max_total"), "75");
+  h.settings().setInt(starkey::kBoom, 0);
+  h.run(StarHallScene::createScene());
+  EXPECT_EQ(stored(starkey::kBoom), 0);
+  EXPECT_EQ(h.audio().preloaded.size() >= 8, true);
+}
+
+TEST_F(Hall, StartClearsTheSaveOnlyWhenTheTouchEndsOnItAndStartsANewRun) {
+  h.settings().setBool(starkey::kArchive, true);
+  h.run(StarHallScene::createScene());
+  const eng::Vec2 start = h.centreOf("startGame");
+  h.down(start);
+  h.frame();
+  h.move(start + eng::Vec2(250, 0));
+  h.frame();
+  h.up(start + eng::Vec2(250, 0));
+  h.frame();
+  EXPECT_TRUE(h.settings().getBool(starkey::kArchive, false)) << "a press that slid off keeps the save";
+  EXPECT_EQ(screen(), "StarHallScene");
+  star::level = 7;
+  star::grade = 90000;
+  star::starReviveNum = 0;
+  tapNode("startGame");
+  h.advance(0.1);
+  ASSERT_NE(endless(), nullptr);
+  EXPECT_FALSE(h.settings().getBool(starkey::kArchive, true));
+  EXPECT_EQ(star::level, 1);
+  EXPECT_EQ(star::grade, 0);
+  EXPECT_EQ(star::starReviveNum, 3);
+  EXPECT_EQ(h.text("level_num"), "1");
+}
+
+TEST_F(Hall, ContinueWithoutASaveShowsTheNoSaveTip) {
+  h.run(StarHallScene::createScene());
+  EXPECT_FALSE(visible("cundan"));
+  tapNode("continueGame");
+  ASSERT_TRUE(visible("tips_text"));
+  EXPECT_EQ(h.text("tips_text"), "您暂时还没有存档,\n来一局新游戏吧");
+  EXPECT_EQ(stored(starkey::kTips), 0);
+  tapNode("startGame");
+  EXPECT_EQ(screen(), "StarHallScene") << "the tip takes every touch";
+  tapNode("tips_yes");
+  EXPECT_FALSE(visible("tips_text"));
+}
+
+TEST_F(Hall, TheBackKeyReturnsToTheHubEvenWithTheTipUp) {
+  h.run(StarHallScene::createScene());
+  tapNode("continueGame");
+  h.back();
+  h.frame();
+  EXPECT_EQ(screen(), "mallowHallScene");
+}
+
+TEST_F(Hall, TheHubsStarButtonOpensTheHall) {
+  h.settings().setBool("mallow_newPlayer", true);  // no first-visit intro over the hub
+  ASSERT_TRUE(screens::open(screens::kHub));
+  h.frame();
+  ASSERT_EQ(screen(), "mallowHallScene");
+  tapNode("star");
+  h.frame();
+  EXPECT_EQ(screen(), "StarHallScene");
+}
+
+TEST_F(Hall, AfterContinuingFromPauseAndLosingContinueShowsTheTip) {
+  star::starReviveNum = 0;
+  saveBoard({"22........", "0101010101"});
+  h.run(StarHallScene::createScene());
+  tapNode("continueGame");
+  h.advance(0.1);
+  h.back();
+  tapNode("continuGame");
+  tapCell(0, 1);
+  h.advance(6);
+  tapNode("over_back");
+  h.advance(0.1);
+  ASSERT_EQ(screen(), "StarHallScene");
+  tapNode("continueGame");
+  EXPECT_TRUE(visible("tips_text"));
+}
+
+TEST_F(Hall, TheLevelMapOpensUnlockedLevelsAndTipsLockedOnes) {
+  h.settings().setInt(starkey::kMaxLevel, 3);
+  h.settings().setInt(starkey::levelGradeKey(1), 1234);
+  h.settings().setInt(starkey::levelGradeKey(2), 555);
+  h.run(StarHallScene::createScene());
+  tapNode("chuangGuan");
+  h.advance(1.2);
+  ASSERT_EQ(screen(), "StarLevel");
+  EXPECT_TRUE(visible("level_3"));
+  EXPECT_EQ(h.text("level_grade_1"), "1234");
+  EXPECT_EQ(h.text("level_grade_2"), "555");
+  EXPECT_FALSE(visible("level_grade_3"));
+  EXPECT_EQ(h.picture("level_avatar"), "star/level/man.png");
+  tapNode("level_4");
+  ASSERT_TRUE(visible("tips_text"));
+  EXPECT_EQ(h.text("tips_text"), "您需要完成前面关卡\n才能玩本关哦");
+  EXPECT_EQ(stored(starkey::kTips), 1);
+  h.back();
+  EXPECT_FALSE(visible("tips_text")) << "the back key closes the tip first";
+  EXPECT_EQ(screen(), "StarLevel");
+  tapNode("level_2");
+  h.frame();
+  ASSERT_NE(levelGame(), nullptr);
+  EXPECT_EQ(stored(starkey::kPresentLevel), 2);
+  EXPECT_EQ(levelGame()->currentLevel(), 2);
+}
+
+TEST_F(Hall, TheMapClimbsToTheHighestUnlockedLevelAndScrollsWithTheFinger) {
+  h.settings().setInt(starkey::kMaxLevel, 40);
+  h.run(StarLevel::createScene());
+  auto* map = dynamic_cast<StarLevel*>(eng::Stage::get().scene()->childList().front().get());
+  ASSERT_NE(map, nullptr);
+  h.advance(1.1);
+  const eng::Node* inner = map->map()->container();
+  EXPECT_NEAR(inner->y(), 480 - StarLevel::buttonPosition(40).y, 0.5);
+  const eng::Vec2 top = h.centreOf("level_40");
+  EXPECT_NEAR(top.y, 480, 1);
+  const float before = inner->y();
+  h.drag({270, 300}, {270, 700}, 10);
+  EXPECT_GT(inner->y(), before + 300);
+  h.advance(2.1);
+  EXPECT_LE(inner->y(), 0) << "the glide stops at the foot of the map";
+  h.back();
+  h.frame();
+  EXPECT_EQ(screen(), "StarHallScene");
+}
+
+}  // namespace
+}  // namespace startest

@@ -1,0 +1,84 @@
+#include "star/tests/star_screen_fixture.h"
+
+#include "app/host_select.h"
+#include "app/screens.h"
+#include "mallow/hall/mallow_hall_screens.h"
+#include "star/star_run.h"
+#include "star/star_screens.h"
+#include "star/star_store.h"
+#include "star/tests/star_board_pictures.h"
+
+namespace startest {
+
+void StarScreenTest::SetUp() {
+  ASSERT_TRUE(selectHost("desktop"));
+  registerMallowHallScreens();
+  registerStarScreens();
+  star::resetRun();
+  star::wh_property = 0;
+}
+
+void StarScreenTest::TearDown() {
+  eng::Stage::get().reset();
+  screens::clear();
+  selectHost("none");
+}
+
+void StarScreenTest::saveBoard(const std::vector<std::string>& rowsTopFirst, int level, int grade) {
+  saveBoard(boardFromPicture(rowsTopFirst), level, grade);
+}
+
+void StarScreenTest::saveBoard(const StarBoardModel& board, int level, int grade) {
+  eng::Settings& s = h.settings();
+  for (int c = 0; c < StarBoardModel::kSide; ++c)
+    for (int r = 0; r < StarBoardModel::kSide; ++r) s.setInt(starkey::cellKey(c, r), board.colourAt(c, r));
+  s.setInt(starkey::kLevel, level);
+  s.setInt(starkey::kGrade, grade);
+  s.setBool(starkey::kArchive, true);
+  s.setBool(starkey::kWinBack, false);
+  s.setInt(starkey::kEnterLevelGrade, grade);
+}
+
+StarGameLayer* StarScreenTest::startEndless() {
+  h.run(StarGameLayer::createScene());
+  return endless();
+}
+
+template <class T>
+static T* firstChild() {
+  eng::Node* scene = eng::Stage::get().scene();
+  if (!scene) return nullptr;
+  for (const auto& child : scene->childList())
+    if (auto* layer = dynamic_cast<T*>(child.get())) return layer;
+  return nullptr;
+}
+
+StarGameLayer* StarScreenTest::endless() const { return firstChild<StarGameLayer>(); }
+StarLevelGame* StarScreenTest::levelGame() const { return firstChild<StarLevelGame>(); }
+
+eng::Vec2 StarScreenTest::cellCentre(int column, int row) {
+  return StarBoardLayer::positionOfItem(column, row) + eng::Vec2(27, 27);
+}
+
+void StarScreenTest::tapCell(int column, int row) {
+  h.tap(cellCentre(column, row));
+  h.advance(0.2);
+}
+
+void StarScreenTest::tapNode(const std::string& name) { ASSERT_TRUE(h.tapNode(name)) << "no visible " << name; }
+
+int StarScreenTest::count(const std::string& soundPath) const {
+  int n = 0;
+  for (const std::string& s : h.sounds())
+    if (s == "effect " + soundPath) ++n;
+  return n;
+}
+
+std::string StarScreenTest::screen() const {
+  eng::Node* scene = eng::Stage::get().scene();
+  if (!scene) return "";
+  if (scene->className() != "Scene") return scene->className();
+  return scene->childList().empty() ? "" : scene->childList().front()->className();
+}
+
+}  // namespace startest
