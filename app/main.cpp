@@ -74,10 +74,7 @@ eng::Node* firstScene() {
 
 // Whatever way main ends, the scene goes before the engine's singletons do.
 struct StageReset {
-  ~StageReset() {
-    eng::settings().flush();
-    eng::Stage::get().reset();
-  }
+  ~StageReset() { eng::Stage::get().shutdown(); }
 };
 
 int runHeadless(const Options& o, GameApp& app) {

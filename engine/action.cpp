@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/node.h"
+#include "engine/take_out.h"
 
 namespace eng {
 namespace {
@@ -458,9 +459,21 @@ Action* hide() { return makeAction<ShowHide>(false); }
 Action* removeSelf() { return makeAction<RemoveSelf>(); }
 }  // namespace act
 
+namespace {
+// A plain flag, readable for the whole of the program's end, after the runner too.
+bool runnerGone = false;
+}  // namespace
+
 ActionRunner& ActionRunner::get() {
   static ActionRunner r;
   return r;
+}
+
+bool ActionRunner::alive() { return !runnerGone; }
+
+ActionRunner::~ActionRunner() {
+  clear();
+  runnerGone = true;
 }
 
 void ActionRunner::add(Action* action, Node* target) {
@@ -524,16 +537,15 @@ void ActionRunner::step(float dt) {
     if (action->done() && !entries_[i].dead) entries_[i].dead = true;
   }
   stepping_ = false;
-  entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.dead; }),
-                 entries_.end());
-  for (auto& e : added_)
+  takeOut(entries_, [](const Entry& e) { return e.dead; });
+  auto started = takeAll(added_);
+  for (auto& e : started)
     if (!e.dead) entries_.push_back(std::move(e));
-  added_.clear();
 }
 
 void ActionRunner::clear() {
-  entries_.clear();
-  added_.clear();
+  takeAll(entries_);
+  takeAll(added_);
 }
 
 }  // namespace eng

@@ -90,6 +90,13 @@ Action* removeSelf();
 class ActionRunner {
  public:
   static ActionRunner& get();
+  // False once the runner is gone at the program's end; a node that outlives
+  // it has no actions left to stop.
+  static bool alive();
+  ActionRunner() = default;
+  ActionRunner(const ActionRunner&) = delete;
+  ActionRunner& operator=(const ActionRunner&) = delete;
+  ~ActionRunner();
   void add(Action* action, Node* target);
   void remove(Action* action);
   void removeAllFor(Node* target);

@@ -5,12 +5,25 @@
 
 #include "engine/node.h"
 #include "engine/stage.h"
+#include "engine/take_out.h"
 
 namespace eng {
+
+namespace {
+// A plain flag, readable for the whole of the program's end, after the registry too.
+bool inputGone = false;
+}  // namespace
 
 Input& Input::get() {
   static Input in;
   return in;
+}
+
+bool Input::alive() { return !inputGone; }
+
+Input::~Input() {
+  clear();
+  inputGone = true;
 }
 
 namespace {
@@ -84,8 +97,7 @@ size_t Input::listenerCount() const {
 
 void Input::compact() {
   if (dispatching_ > 0) return;
-  listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(), [](auto& l) { return l->dead; }),
-                   listeners_.end());
+  takeOut(listeners_, [](auto& l) { return l->dead; });
 }
 
 bool Input::live(const Listener& l) const {
@@ -214,8 +226,8 @@ void Input::send(const std::string& event, void* data) {
 }
 
 void Input::clear() {
-  listeners_.clear();
   claims_.clear();
+  takeAll(listeners_);
 }
 
 }  // namespace eng

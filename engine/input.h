@@ -42,6 +42,13 @@ struct KeyHandler {
 class Input {
  public:
   static Input& get();
+  // False once the input registry is gone at the program's end; a node that
+  // outlives it has no listeners left to stop.
+  static bool alive();
+  Input() = default;
+  Input(const Input&) = delete;
+  Input& operator=(const Input&) = delete;
+  ~Input();
 
   // Listeners live until removed or until their node is cleaned up.
   int addTouch(Node* owner, TouchHandler handler);

@@ -19,10 +19,10 @@ Node::Node() = default;
 
 Node::~Node() {
   // A node can die without a cleanup (a scene dropped whole): make sure nothing
-  // still points at it.
-  Scheduler::get().unscheduleAll(this);
-  ActionRunner::get().removeAllFor(this);
-  Input::get().removeFor(this);
+  // still points at it. At the program's end it may outlive the registries.
+  if (Scheduler::alive()) Scheduler::get().unscheduleAll(this);
+  if (ActionRunner::alive()) ActionRunner::get().removeAllFor(this);
+  if (Input::alive()) Input::get().removeFor(this);
   for (auto& c : children_) c->parent_ = nullptr;
 }
 

@@ -2,17 +2,28 @@
 
 #include <algorithm>
 
+#include "engine/take_out.h"
+
 namespace eng {
 namespace {
 // Frames of 1/60 s add up to 0.05 s only up to rounding; allow for it.
 constexpr float kSlack = 1e-5f;
 // A timer never fires more often than this in one frame, even after a long stall.
 constexpr int kMaxCatchUp = 100;
+// A plain flag, readable for the whole of the program's end, after the scheduler too.
+bool gone = false;
 }  // namespace
 
 Scheduler& Scheduler::get() {
   static Scheduler s;
   return s;
+}
+
+bool Scheduler::alive() { return !gone; }
+
+Scheduler::~Scheduler() {
+  clear();
+  gone = true;
 }
 
 void Scheduler::schedule(Node* target, const std::string& key, Node::TimerFn fn, float interval, unsigned repeat,
@@ -92,9 +103,9 @@ void Scheduler::tick(float dt) {
     }
     if (t.elapsed >= t.interval) t.elapsed = 0;  // after a stall, do not owe more firings
   }
-  timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](auto& t) { return t->dead; }), timers_.end());
+  takeOut(timers_, [](auto& t) { return t->dead; });
 }
 
-void Scheduler::clear() { timers_.clear(); }
+void Scheduler::clear() { takeAll(timers_); }
 
 }  // namespace eng

@@ -13,6 +13,13 @@ namespace eng {
 class Scheduler {
  public:
   static Scheduler& get();
+  // False once the scheduler is gone at the program's end; a node that outlives
+  // it (held by another static) has no timers left to stop.
+  static bool alive();
+  Scheduler() = default;
+  Scheduler(const Scheduler&) = delete;
+  Scheduler& operator=(const Scheduler&) = delete;
+  ~Scheduler();
 
   void schedule(Node* target, const std::string& key, Node::TimerFn fn, float interval, unsigned repeat,
                 float delay);

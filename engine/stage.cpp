@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/action.h"
+#include "engine/audio.h"
 #include "engine/clock.h"
 #include "engine/lifecycle.h"
 #include "engine/scheduler.h"
@@ -12,8 +13,22 @@
 namespace eng {
 
 Stage& Stage::get() {
+  // What the scene's nodes use while they leave and when they go must outlive
+  // the stage, which lets go of the scene when it is destroyed: statics are
+  // destroyed in the reverse order of their making, so these are made first.
+  static const bool usedByNodesFirst =
+      (Scheduler::get(), ActionRunner::get(), Input::get(), Audio::get(), settings(), poolSize(), true);
+  (void)usedByNodesFirst;
   static Stage s;
   return s;
+}
+
+Stage::~Stage() {
+  // A scene is still here only when something called exit() without a
+  // shutdown. The scene's own exit hooks are not run: they reach for screens,
+  // hosts and stores that may be gone by now. Its timers, actions and
+  // listeners still go, while their registries are alive.
+  releaseAll(false);
 }
 
 void Stage::run(Node* scene) {
@@ -181,13 +196,13 @@ void Stage::visit(const std::function<void(Node*, int)>& fn) {
   if (running_) visitTree(running_.get(), 0, fn);
 }
 
-void Stage::reset() {
+void Stage::releaseAll(bool sceneExits) {
   Ref<Node> old = running_;
   running_.reset();
   pending_.reset();
   fade_ = Fade{};
   if (old) {
-    if (old->running()) old->onExit();
+    if (sceneExits && old->running()) old->onExit();
     old->cleanup();
   }
   old.reset();
@@ -195,6 +210,17 @@ void Stage::reset() {
   ActionRunner::get().clear();
   Scheduler::get().clear();
   Input::get().clear();
+  // Destructors run by letting the callbacks go may have made pooled objects.
+  poolDrain();
+}
+
+void Stage::shutdown() {
+  reset();
+  settings().flush();
+}
+
+void Stage::reset() {
+  releaseAll(true);
   paused_ = false;
   looping_ = true;
   timeScale_ = 1;

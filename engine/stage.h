@@ -23,6 +23,10 @@ struct View {
 class Stage {
  public:
   static Stage& get();
+  Stage() = default;
+  Stage(const Stage&) = delete;
+  Stage& operator=(const Stage&) = delete;
+  ~Stage();
 
   static constexpr float kDesignWidth = 540, kDesignHeight = 960;
 
@@ -87,10 +91,16 @@ class Stage {
 
   // Drops the scene and every timer, action and listener (tests, shutdown).
   void reset();
+  // The end of the program, however it comes: the scene leaves the stage,
+  // everything it ran goes, and the settings store commits.
+  void shutdown();
 
  private:
   void switchScene();
   void enterPending();
+  // Drops the scene (after its exit hooks when sceneExits) and every timer,
+  // action, listener and pooled object.
+  void releaseAll(bool sceneExits);
   struct Fade {
     bool active = false;
     bool switched = false;

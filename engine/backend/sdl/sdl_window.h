@@ -18,7 +18,8 @@ struct WindowOptions {
 
 // Opens the window, calls start() once (it runs the first scene) and runs
 // frames at the stage's frame interval until the engine ends. Without a
-// display it prints one clear line (and how to run under Xvfb) and returns 2.
+// display it prints one clear line (and how to run under Xvfb) and returns 2;
+// a display lost while it runs ends the program with one line and status 3.
 int runWindowed(const WindowOptions& options, const std::function<void()>& start);
 
 // Draws the running scene with the software renderer into a PNG of

@@ -11,6 +11,7 @@
 
 #include "engine/backend/sdl/fonts.h"
 #include "engine/backend/sdl/frame_renderer.h"
+#include "engine/backend/sdl/lost_display.h"
 #include "engine/backend/sdl/sdl_window.h"
 #include "engine/backend/sdl/window_input.h"
 #include "engine/lifecycle.h"
@@ -242,6 +243,7 @@ int runWindowed(const WindowOptions& options, const std::function<void()>& start
     std::fprintf(stderr, "starhall: no display (SDL: %s). Run under Xvfb: xvfb-run -a ./play\n", why.c_str());
     return 2;
   }
+  endOnLostDisplay();
   int code = loop(options, start);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   return code;
