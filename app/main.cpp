@@ -4,6 +4,7 @@
 #include "app/starhall_main.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -72,32 +73,55 @@ eng::Node* firstScene() {
   return DemoScene::create();
 }
 
-// Whatever way main ends, the scene goes before the engine's singletons do.
+// Whatever way main ends, the scene goes before the engine's singletons do,
+// and the store is closed: false when changes could not be saved (logged).
 struct StageReset {
-  ~StageReset() { eng::Stage::get().shutdown(); }
+  bool finish() {
+    if (done) return saved;
+    done = true;
+    eng::Stage::get().shutdown();
+    saved = eng::settings().close();
+    return saved;
+  }
+  ~StageReset() { finish(); }
+  bool done = false, saved = true;
 };
 
 int runHeadless(const Options& o, GameApp& app) {
   eng::Driver driver;
   driver.setEcho(true);
   StageReset resetAtEnd;
-  if (!app.launch()) return 1;
-  driver.frame();
-  bool ok = true;
+  std::ifstream script;
   if (!o.script.empty()) {
-    std::ifstream in(o.script);
-    if (!in) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(o.script, ec)) {
+      eng::log("cannot read the script %s: it is a directory", o.script.c_str());
+      return 2;
+    }
+    script.open(o.script);
+    if (!script) {
       eng::log("cannot read the script %s", o.script.c_str());
       return 2;
     }
+  }
+  if (!app.launch()) return 1;
+  driver.frame();
+  bool ok = true;
+  if (script.is_open()) {
     eng::ScriptHooks hooks;
     hooks.shot = [](const std::string& file) { return eng::sdl::saveScreenshot(file); };
-    ok = eng::runScript(in, driver, hooks);
+    ok = eng::runScript(script, driver, hooks);
+    if (script.bad()) {
+      eng::log("cannot read the script %s to its end", o.script.c_str());
+      ok = false;
+    }
   }
   if (o.monkey) {
     ok = eng::runMonkey(o.monkeySeed, o.seconds, driver, [] { eng::Stage::get().replace(firstScene()); }) && ok;
   }
   if (!o.screenshot.empty() && !eng::sdl::saveScreenshot(o.screenshot)) ok = false;
+  // Progress that could not be saved fails the run, even when all else passed.
+  if (!resetAtEnd.finish()) ok = false;
   return ok ? 0 : 1;
 }
 

@@ -1,13 +1,25 @@
 #include "app/options.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
-bool toDouble(const std::string& s, double& out) {
-  char* end = nullptr;
-  out = std::strtod(s.c_str(), &end);
-  return !s.empty() && *end == '\0';
+// A finite number, the whole text of it: "nan", "inf" and "2x" are refused.
+bool toFinite(const std::string& s, double& out) {
+  const char* end = s.data() + s.size();
+  auto [ptr, ec] = std::from_chars(s.data(), end, out);
+  return ec == std::errc() && ptr == end && std::isfinite(out);
 }
+
+bool toWhole(const std::string& s, unsigned long long& out) {
+  const char* end = s.data() + s.size();
+  auto [ptr, ec] = std::from_chars(s.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+// Longer monkey runs are typing mistakes: a year of virtual time.
+constexpr double kMaxMonkeySeconds = 365.0 * 24 * 3600;
 }  // namespace
 
 std::string usage() {
@@ -20,7 +32,7 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](std::string& out) {
-      if (i + 1 >= args.size()) {
+      if (i + 1 >= args.size() || args[i + 1].empty()) {
         error = a + " needs a value";
         return false;
       }
@@ -29,6 +41,7 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
     };
     std::string v;
     double d;
+    unsigned long long whole;
     if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--headless") {
@@ -50,22 +63,22 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
         return false;
       }
     } else if (a == "--monkey") {
-      if (!value(v) || !toDouble(v, d) || d < 0 || d > 4294967295.0) {
-        error = "--monkey needs a seed";
+      if (!value(v) || !toWhole(v, whole) || whole > 4294967295ull) {
+        error = "--monkey needs a seed, a whole number from 0 to 4294967295";
         return false;
       }
       o.monkey = true;
-      o.monkeySeed = static_cast<unsigned>(d);
+      o.monkeySeed = static_cast<unsigned>(whole);
     } else if (a == "--seconds") {
-      if (!value(v) || !toDouble(v, d) || d <= 0) {
-        error = "--seconds needs a positive number";
+      if (!value(v) || !toFinite(v, d) || d <= 0 || d > kMaxMonkeySeconds) {
+        error = "--seconds needs a number of seconds above 0 and at most a year (31536000)";
         return false;
       }
       o.seconds = d;
     } else if (a == "--clock") {
       if (!value(o.clock)) return false;
     } else if (a == "--window-scale") {
-      if (!value(v) || !toDouble(v, d) || d <= 0 || d > 8) {
+      if (!value(v) || !toFinite(v, d) || d <= 0 || d > 8) {
         error = "--window-scale needs a number in (0, 8]";
         return false;
       }

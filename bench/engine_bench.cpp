@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <nlohmann/json.hpp>
 
 #include "engine/action.h"
 #include "engine/draw_list.h"
@@ -78,7 +79,7 @@ static void BM_Load200NodeLayout(benchmark::State& state) {
   }
   text += "]}";
   for (auto _ : state) {
-    auto j = Json::parse(text);
+    auto j = parseJson(text);
     Node* root = buildLayout(*j, nullptr);
     benchmark::DoNotOptimize(root);
     poolDrain();

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 
 namespace eng {
 namespace {
@@ -25,14 +24,40 @@ std::tm localTime() {
   return out;
 }
 
+namespace {
+// "YYYY-MM-DDTHH:MM:SS" into its six fields, each a run of digits of its own
+// length, so no field can overflow on the way in.
+bool isoFields(const std::string& iso, int field[6]) {
+  static const char kShape[] = "dddd-dd-ddTdd:dd:dd";
+  if (iso.size() != sizeof kShape - 1) return false;
+  int n = -1;
+  for (size_t i = 0; i < iso.size(); ++i) {
+    bool digit = iso[i] >= '0' && iso[i] <= '9';
+    if (kShape[i] != 'd') {
+      if (iso[i] != kShape[i]) return false;
+      continue;
+    }
+    if (!digit) return false;
+    if (i == 0 || kShape[i - 1] != 'd') field[++n] = 0;
+    field[n] = field[n] * 10 + (iso[i] - '0');
+  }
+  return n == 5;
+}
+}  // namespace
+
 bool setClock(const std::string& iso) {
   std::tm tm{};
-  char tail = 0;
-  if (std::sscanf(iso.c_str(), "%d-%d-%dT%d:%d:%d%c", &tm.tm_year, &tm.tm_mon, &tm.tm_mday, &tm.tm_hour,
-                  &tm.tm_min, &tm.tm_sec, &tail) != 6)
-    return false;
-  if (tm.tm_mon < 1 || tm.tm_mon > 12 || tm.tm_mday < 1 || tm.tm_mday > 31 || tm.tm_hour < 0 || tm.tm_hour > 23 ||
-      tm.tm_min < 0 || tm.tm_min > 59 || tm.tm_sec < 0 || tm.tm_sec > 60)
+  int f[6];
+  if (!isoFields(iso, f)) return false;
+  tm.tm_year = f[0];
+  tm.tm_mon = f[1];
+  tm.tm_mday = f[2];
+  tm.tm_hour = f[3];
+  tm.tm_min = f[4];
+  tm.tm_sec = f[5];
+  // Years before 1900 would underflow the calendar's count from 1900.
+  if (tm.tm_year < 1900 || tm.tm_mon < 1 || tm.tm_mon > 12 || tm.tm_mday < 1 || tm.tm_mday > 31 ||
+      tm.tm_hour > 23 || tm.tm_min > 59 || tm.tm_sec > 60)
     return false;
   tm.tm_year -= 1900;
   tm.tm_mon -= 1;

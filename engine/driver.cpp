@@ -86,9 +86,11 @@ void Driver::drag(Vec2 from, Vec2 to, int steps) {
   frame();
 }
 
-void Driver::back() {
-  Stage::get().keyDown(Key::Back);
-  Stage::get().keyUp(Key::Back);
+void Driver::back() { key(Key::Back); }
+
+void Driver::key(Key k) {
+  Stage::get().keyDown(k);
+  Stage::get().keyUp(k);
   frame();
 }
 

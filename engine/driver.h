@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/geometry.h"
+#include "engine/input.h"
 
 namespace eng {
 
@@ -30,6 +31,8 @@ class Driver {
   // Down, moves in `steps` frames, up.
   void drag(Vec2 from, Vec2 to, int steps = 10);
   void back();
+  // Presses and releases a key, then runs one frame.
+  void key(Key k);
 
   // The first visible node with that name, topmost first; null if none.
   Node* find(const std::string& name) const;

@@ -6,7 +6,9 @@ list(REMOVE_ITEM engine_sources
   ${CMAKE_CURRENT_SOURCE_DIR}/clock.cpp ${CMAKE_CURRENT_SOURCE_DIR}/settings.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/lifecycle.cpp)
 add_library(star_engine STATIC ${engine_sources})
-target_link_libraries(star_engine PUBLIC star_core)
+# Layouts and particle files are JSON, read with Debian's nlohmann-json3-dev.
+find_package(nlohmann_json 3 REQUIRED)
+target_link_libraries(star_engine PUBLIC star_core nlohmann_json::nlohmann_json)
 
 # The Java VM side of the Java bridge, when a JDK is found (star_jni).
 include(${CMAKE_CURRENT_SOURCE_DIR}/backend/jni/jni.cmake)

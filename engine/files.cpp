@@ -1,10 +1,11 @@
 #include "engine/files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
-#include <mutex>
-#include <set>
-#include <sstream>
 
 #include "engine/log.h"
 
@@ -18,10 +19,6 @@ std::string& root() {
   return r;
 }
 
-bool firstMiss(const std::string& path) {
-  static std::set<std::string> reported;
-  return reported.insert(path).second;
-}
 }  // namespace
 
 void setAssetRoot(const std::string& dir) { root() = dir; }
@@ -33,24 +30,53 @@ std::string assetPath(const std::string& relative) {
   return root() + "/" + relative;
 }
 
-std::optional<std::string> readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return ss.str();
+bool regularFile(const std::string& path) {
+  struct stat st{};
+  return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-bool assetExists(const std::string& relative) {
-  std::ifstream in(assetPath(relative), std::ios::binary);
-  return static_cast<bool>(in);
+std::optional<std::string> readFile(const std::string& path) {
+  // Opened without waiting (a FIFO would wait for a writer), then refused
+  // unless what was opened is a regular file.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat st{};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  std::string bytes;
+  bytes.reserve(static_cast<size_t>(st.st_size));
+  char buf[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    bytes.append(buf, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return bytes;
 }
+
+bool assetExists(const std::string& relative) { return regularFile(assetPath(relative)); }
 
 std::optional<std::string> readAsset(const std::string& relative) {
-  auto text = readFile(assetPath(relative));
-  if (!text && firstMiss(relative)) log("missing asset: %s", relative.c_str());
-  return text;
+  const std::string path = assetPath(relative);
+  auto bytes = readFile(path);
+  if (bytes) return bytes;
+  struct stat st{};
+  if (stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    if (firstReport("asset not a regular file", relative)) {
+      log("asset refused: %s is not a regular file", relative.c_str());
+    }
+  } else if (firstReport("missing asset", relative)) {
+    log("missing asset: %s", relative.c_str());
+  }
+  return bytes;
 }
 
 void forEachLine(std::string_view text, const std::function<void(int lineNo, std::string_view line)>& fn) {

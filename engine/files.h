@@ -1,6 +1,7 @@
 #pragma once
 // Asset files: paths the game names ("mallowBlock/level_0.xml") are resolved
-// against one asset root. A missing file is logged once per path and reads as absent.
+// against one asset root. A missing file is logged once per path and reads as absent;
+// so is anything that is not a regular file (a FIFO would block its reader for ever).
 #include <functional>
 #include <optional>
 #include <string>
@@ -16,11 +17,14 @@ const std::string& assetRoot();
 // Absolute paths are returned as they are; relative ones are joined to the root.
 std::string assetPath(const std::string& relative);
 bool assetExists(const std::string& relative);
+// True for a regular file (or a link to one); false for FIFOs, devices, directories.
+bool regularFile(const std::string& path);
 
 // The whole file as bytes, or nothing (logged once per path) when it cannot be read.
 std::optional<std::string> readAsset(const std::string& relative);
 
 // Same, for a file outside the asset tree (no logging policy: callers decide).
+// Only regular files are read.
 std::optional<std::string> readFile(const std::string& path);
 
 // Calls fn for each line of a text file's contents, numbered from 1, without its

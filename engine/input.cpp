@@ -198,6 +198,15 @@ void Input::touchCancelled(int id, Vec2 p) { finish(id, p, true); }
 
 void Input::cancelAllTouches() { claims_.clear(); }
 
+int digitOfKey(Key k) {
+  int d = static_cast<int>(k) - static_cast<int>(Key::Digit0);
+  return d >= 0 && d <= 9 ? d : -1;
+}
+
+Key keyOfDigit(int digit) {
+  return digit >= 0 && digit <= 9 ? static_cast<Key>(static_cast<int>(Key::Digit0) + digit) : Key::Other;
+}
+
 void Input::key(Key k, bool pressed) {
   ++dispatching_;
   for (Listener* l : byDrawOrder(Listener::KeyL)) {

@@ -32,7 +32,17 @@ struct TouchHandler {
   bool swallow = false;
 };
 
-enum class Key { Back, Menu, Other };
+// The phone's back and menu keys, and the desktop keys the boards take: digits
+// (top row and keypad alike), the two erase keys, the arrows and the space bar.
+enum class Key {
+  Back, Menu,
+  Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
+  Delete, Backspace, Left, Right, Up, Down, Space,
+  Other
+};
+// 0..9 for a digit key, -1 for any other.
+int digitOfKey(Key k);
+Key keyOfDigit(int digit);  // Other outside 0..9
 
 struct KeyHandler {
   std::function<void(Key)> pressed;

@@ -1,54 +1,29 @@
 #pragma once
-// A small JSON reader for our layout and particle files. Malformed text is
-// refused with a message naming the offset; nothing is half read.
-#include <map>
-#include <memory>
+// Our layout and particle files are JSON, read with nlohmann's library (Debian's
+// nlohmann-json3-dev). Malformed text is refused whole with a message naming
+// where; numbers reach the engine only through the checked conversions below,
+// so a NaN or a 1e30 from a file is refused, never converted. Only the readers
+// include the library's full header (<nlohmann/json.hpp>).
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace eng {
 
-class Json {
- public:
-  enum class Type { Null, Bool, Number, String, Array, Object };
+using Json = nlohmann::json;
 
-  static std::optional<Json> parse(const std::string& text, std::string* error = nullptr);
+// The document, or nothing with *error naming the offset, line and column.
+std::optional<Json> parseJson(const std::string& text, std::string* error = nullptr);
 
-  Type type() const { return type_; }
-  bool isNull() const { return type_ == Type::Null; }
-  bool isObject() const { return type_ == Type::Object; }
-  bool isArray() const { return type_ == Type::Array; }
-  bool isNumber() const { return type_ == Type::Number; }
-  bool isString() const { return type_ == Type::String; }
-  bool isBool() const { return type_ == Type::Bool; }
+// A member of an object: a shared null when absent or when j is not an object.
+const Json& member(const Json& j, const char* key);
+// A string member, or def when absent or not a string.
+std::string stringMember(const Json& j, const char* key, const std::string& def = "");
 
-  // Typed reads with a fallback when the value is absent or of another type.
-  double number(double def = 0) const { return type_ == Type::Number ? number_ : def; }
-  bool boolean(bool def = false) const { return type_ == Type::Bool ? bool_ : def; }
-  const std::string& string() const { return string_; }
-  std::string string(const std::string& def) const { return type_ == Type::String ? string_ : def; }
-
-  // Object members (a shared null when absent) and array items.
-  const Json& operator[](const std::string& key) const;
-  bool has(const std::string& key) const;
-  const std::vector<std::pair<std::string, Json>>& members() const { return members_; }
-  const std::vector<Json>& items() const { return items_; }
-  size_t size() const { return type_ == Type::Array ? items_.size() : members_.size(); }
-
-  // Convenience: member as number/string/bool with a default.
-  double num(const std::string& key, double def) const { return (*this)[key].number(def); }
-  std::string str(const std::string& key, const std::string& def = "") const { return (*this)[key].string(def); }
-  bool flag(const std::string& key, bool def) const { return (*this)[key].boolean(def); }
-
- private:
-  friend class JsonReader;
-  Type type_ = Type::Null;
-  double number_ = 0;
-  bool bool_ = false;
-  std::string string_;
-  std::vector<Json> items_;
-  std::vector<std::pair<std::string, Json>> members_;
-};
+// False when v is not a number or does not fit: a float must be finite and
+// within float range, an int a whole number within int range.
+bool toFloat(const Json& v, float& out);
+bool toDouble(const Json& v, double& out);
+bool toInt(const Json& v, int& out);
 
 }  // namespace eng

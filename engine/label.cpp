@@ -1,5 +1,7 @@
 #include "engine/label.h"
 
+#include <cmath>
+
 #include "engine/picture.h"
 
 namespace eng {
@@ -11,9 +13,11 @@ Size glyphRunSize(const GlyphAtlas& atlas, const std::string& text) {
 void drawGlyphs(DrawList& list, const Affine& world, Color4 tint, const GlyphAtlas& atlas, const std::string& text) {
   if (atlas.picture.empty() || atlas.glyphWidth <= 0 || atlas.glyphHeight <= 0 || tint.a == 0) return;
   Size pic = pictureSize(atlas.picture);
-  int columns = static_cast<int>(pic.width / atlas.glyphWidth);
-  int rows = static_cast<int>(pic.height / atlas.glyphHeight);
-  if (columns <= 0 || rows <= 0) return;
+  // Counted in floats first: a glyph of a hair's width would give more columns than an int holds.
+  float across = std::floor(pic.width / atlas.glyphWidth), down = std::floor(pic.height / atlas.glyphHeight);
+  if (!(across >= 1 && across <= 16384 && down >= 1 && down <= 16384)) return;
+  int columns = static_cast<int>(across);
+  int rows = static_cast<int>(down);
   float x = 0;
   for (char ch : text) {
     int index = static_cast<unsigned char>(ch) - static_cast<unsigned char>(atlas.first);

@@ -1,5 +1,8 @@
 #include "engine/layout.h"
 
+#include <cmath>
+#include <nlohmann/json.hpp>
+
 #include "engine/files.h"
 #include "engine/log.h"
 #include "engine/particles.h"
@@ -9,33 +12,39 @@
 namespace eng {
 namespace {
 
+constexpr float kMaxGlyph = 4096;
+
 struct Builder {
   std::string error;
 
   bool fail(const std::string& what, const Json& j) {
-    std::string name = j.str("name", "");
+    std::string name = stringMember(j, "name");
     error = what + (name.empty() ? "" : " (node \"" + name + "\")");
     return false;
   }
 
   bool vec2(const Json& j, const char* key, Vec2& out) {
-    const Json& v = j[key];
-    if (v.isNull()) return true;
-    if (!v.isArray() || v.size() != 2 || !v.items()[0].isNumber() || !v.items()[1].isNumber())
+    const Json& v = member(j, key);
+    if (v.is_null()) return true;
+    float x = 0, y = 0;
+    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
       return fail(std::string("\"") + key + "\" is not a pair of numbers", j);
-    out = Vec2(static_cast<float>(v.items()[0].number()), static_cast<float>(v.items()[1].number()));
+    if (!toFloat(v[0], x) || !toFloat(v[1], y))
+      return fail(std::string("\"") + key + "\" holds a number out of range", j);
+    out = Vec2(x, y);
     return true;
   }
 
   bool color(const Json& j, const char* key, Color4& out) {
-    const Json& v = j[key];
-    if (v.isNull()) return true;
-    if (!v.isArray() || (v.size() != 3 && v.size() != 4)) return fail(std::string("\"") + key + "\" is not a colour", j);
+    const Json& v = member(j, key);
+    if (v.is_null()) return true;
+    if (!v.is_array() || (v.size() != 3 && v.size() != 4)) return fail(std::string("\"") + key + "\" is not a colour", j);
     int c[4] = {255, 255, 255, 255};
     for (size_t i = 0; i < v.size(); ++i) {
-      if (!v.items()[i].isNumber()) return fail(std::string("\"") + key + "\" is not a colour", j);
-      double x = v.items()[i].number();
-      if (x < 0 || x > 255) return fail(std::string("\"") + key + "\" has a component outside 0-255", j);
+      double x = 0;
+      if (!v[i].is_number()) return fail(std::string("\"") + key + "\" is not a colour", j);
+      if (!toDouble(v[i], x) || x < 0 || x > 255)
+        return fail(std::string("\"") + key + "\" has a component outside 0-255", j);
       c[i] = static_cast<int>(x);
     }
     out = Color4(static_cast<uint8_t>(c[0]), static_cast<uint8_t>(c[1]), static_cast<uint8_t>(c[2]),
@@ -44,26 +53,35 @@ struct Builder {
   }
 
   bool string(const Json& j, const char* key, std::string& out) {
-    const Json& v = j[key];
-    if (v.isNull()) return true;
-    if (!v.isString()) return fail(std::string("\"") + key + "\" is not a string", j);
-    out = v.string();
+    const Json& v = member(j, key);
+    if (v.is_null()) return true;
+    if (!v.is_string()) return fail(std::string("\"") + key + "\" is not a string", j);
+    out = v.get_ref<const std::string&>();
     return true;
   }
 
   bool number(const Json& j, const char* key, float& out) {
-    const Json& v = j[key];
-    if (v.isNull()) return true;
-    if (!v.isNumber()) return fail(std::string("\"") + key + "\" is not a number", j);
-    out = static_cast<float>(v.number());
+    const Json& v = member(j, key);
+    if (v.is_null()) return true;
+    if (!v.is_number()) return fail(std::string("\"") + key + "\" is not a number", j);
+    if (!toFloat(v, out)) return fail(std::string("\"") + key + "\" is out of range", j);
+    return true;
+  }
+
+  // Tags and z-orders are whole numbers that fit an int; 1e30 or 2.5 is refused.
+  bool whole(const Json& j, const char* key, int& out) {
+    const Json& v = member(j, key);
+    if (v.is_null()) return true;
+    if (!v.is_number()) return fail(std::string("\"") + key + "\" is not a number", j);
+    if (!toInt(v, out)) return fail(std::string("\"") + key + "\" is not a whole number in range", j);
     return true;
   }
 
   bool boolean(const Json& j, const char* key, bool& out) {
-    const Json& v = j[key];
-    if (v.isNull()) return true;
-    if (!v.isBool()) return fail(std::string("\"") + key + "\" is not true or false", j);
-    out = v.boolean();
+    const Json& v = member(j, key);
+    if (v.is_null()) return true;
+    if (!v.is_boolean()) return fail(std::string("\"") + key + "\" is not true or false", j);
+    out = v.get<bool>();
     return true;
   }
 
@@ -133,8 +151,10 @@ struct Builder {
       if (!string(j, "text", text) || !string(j, "picture", pic) || !number(j, "glyphWidth", gw) ||
           !number(j, "glyphHeight", gh) || !string(j, "first", first))
         return nullptr;
-      if (first.size() != 1 || gw <= 0 || gh <= 0) {
-        fail("text atlas needs positive glyph sizes and one first character", j);
+      // A glyph is at least a pixel: 1e-30 would make the atlas hold more glyphs
+      // than any count can say.
+      if (first.size() != 1 || !(gw >= 1 && gw <= kMaxGlyph) || !(gh >= 1 && gh <= kMaxGlyph)) {
+        fail("text atlas needs positive glyph sizes of 1 to 4096 pixels and one first character", j);
         return nullptr;
       }
       return TextAtlas::make(text, pic, gw, gh, first[0]);
@@ -180,23 +200,24 @@ struct Builder {
   // Common properties; applied after the type's own so a given size wins.
   bool common(Node* n, const Json& j) {
     std::string name;
-    float tag = -1, z = 0, scale = 1, rot = 0, opacity = 255;
+    int tag = -1, z = 0;
+    float scale = 1, rot = 0, opacity = 255;
     Vec2 pos = n->position(), anchor = n->anchor(), size(n->size().width, n->size().height);
     Vec2 scaleXY(NAN, NAN);
     bool visible = true, touch = false;
     Color4 col(n->color());
-    if (!string(j, "name", name) || !number(j, "tag", tag) || !number(j, "z", z) || !vec2(j, "position", pos) ||
+    if (!string(j, "name", name) || !whole(j, "tag", tag) || !whole(j, "z", z) || !vec2(j, "position", pos) ||
         !vec2(j, "anchor", anchor) || !vec2(j, "size", size) || !number(j, "scale", scale) ||
         !vec2(j, "scaleXY", scaleXY) || !number(j, "rotation", rot) || !boolean(j, "visible", visible) ||
         !number(j, "opacity", opacity) || !color(j, "color", col) || !boolean(j, "touchEnabled", touch))
       return false;
     if (opacity < 0 || opacity > 255) return fail("opacity outside 0-255", j);
     n->setName(name);
-    n->setTag(static_cast<int>(tag));
-    n->setZ(static_cast<int>(z));
+    n->setTag(tag);
+    n->setZ(z);
     n->setPosition(pos);
     n->setAnchor(anchor);
-    if (j.has("size")) n->setSize(Size(size.x, size.y));
+    if (j.contains("size")) n->setSize(Size(size.x, size.y));
     if (std::isnan(scaleXY.x))
       n->setScale(scale);
     else
@@ -206,7 +227,7 @@ struct Builder {
     n->setOpacity(static_cast<uint8_t>(opacity));
     n->setColor(Color3(col.r, col.g, col.b));
     if (auto* w = dynamic_cast<Widget*>(n)) {
-      if (j.has("touchEnabled")) w->setTouchEnabled(touch);
+      if (j.contains("touchEnabled")) w->setTouchEnabled(touch);
     }
     return true;
   }
@@ -216,23 +237,23 @@ struct Builder {
       fail("layout nested too deep", j);
       return nullptr;
     }
-    if (!j.isObject()) {
+    if (!j.is_object()) {
       error = "a node is not an object";
       return nullptr;
     }
-    const Json& type = j["type"];
-    if (!type.isString()) {
+    const Json& type = member(j, "type");
+    if (!type.is_string()) {
       fail("a node has no \"type\"", j);
       return nullptr;
     }
-    Ref<Node> n(make(type.string(), j));
+    Ref<Node> n(make(type.get_ref<const std::string&>(), j));
     if (!n || !common(n.get(), j)) return nullptr;
-    const Json& kids = j["children"];
-    if (!kids.isNull() && !kids.isArray()) {
+    const Json& kids = member(j, "children");
+    if (!kids.is_null() && !kids.is_array()) {
       fail("\"children\" is not a list", j);
       return nullptr;
     }
-    for (const Json& k : kids.items()) {
+    for (const Json& k : kids) {
       Ref<Node> c = build(k, depth + 1);
       if (!c) return nullptr;
       n->add(c.get(), c->z());
@@ -258,13 +279,10 @@ Node* loadLayout(const std::string& file) {
   auto text = readAsset(file);
   if (!text) return nullptr;
   std::string error;
-  auto j = Json::parse(*text, &error);
-  if (!j) {
-    log("layout %s refused: %s", file.c_str(), error.c_str());
-    return nullptr;
-  }
-  Node* n = buildLayout(*j, &error);
-  if (!n) log("layout %s refused: %s", file.c_str(), error.c_str());
+  auto j = parseJson(*text, &error);
+  Node* n = j ? buildLayout(*j, &error) : nullptr;
+  // A screen that loads its layout each time it opens says once what is wrong with it.
+  if (!n && firstReport("layout refused", file)) log("layout %s refused: %s", file.c_str(), error.c_str());
   return n;
 }
 

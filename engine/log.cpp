@@ -2,6 +2,9 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <mutex>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace eng {
@@ -31,6 +34,13 @@ void log(const char* fmt, ...) {
   } else {
     std::fprintf(stderr, "%s\n", line.c_str());
   }
+}
+
+bool firstReport(const std::string& kind, const std::string& subject) {
+  static std::mutex guard;
+  static std::set<std::pair<std::string, std::string>> reported;
+  std::lock_guard<std::mutex> lock(guard);
+  return reported.emplace(kind, subject).second;
 }
 
 LogSink setLogSink(LogSink s) {

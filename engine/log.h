@@ -8,6 +8,10 @@ namespace eng {
 
 void log(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 
+// True the first time `kind` is reported for `subject` (a file, a key) in this
+// run: a file refused or missing is logged once, however often it is used.
+bool firstReport(const std::string& kind, const std::string& subject);
+
 // Tests and scripts can watch the log; the sink sees each line without its newline.
 // Returns the previous sink. An empty sink restores plain stderr output.
 using LogSink = std::function<void(const std::string& line)>;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "engine/draw_list.h"
 #include "engine/files.h"
@@ -18,29 +19,36 @@ bool loadEmitterModel(const std::string& file, EmitterModel& m) {
   auto text = readAsset(file);
   if (!text) return false;
   std::string error;
-  auto j = Json::parse(*text, &error);
+  auto j = parseJson(*text, &error);
+  // An emitter made from a refused file is made again each time it is shown: one line is enough.
   auto refuse = [&](const std::string& why) {
-    log("particle file %s refused: %s", file.c_str(), why.c_str());
+    if (firstReport("particle file refused", file)) {
+      log("particle file %s refused: %s", file.c_str(), why.c_str());
+    }
     return false;
   };
   if (!j) return refuse(error);
-  if (!j->isObject()) return refuse("not an object");
-  if (j->num("format", 1) != 1) return refuse("unknown format version");
-  // A range is [low, high]; a plain number is both. Kept as middle and half-width.
+  if (!j->is_object()) return refuse("not an object");
+  // Absent fields take their defaults; present ones must be numbers that fit.
   bool ok = true;
+  auto number = [&](const char* key, double def) {
+    const Json& v = member(*j, key);
+    double d = def;
+    if (!v.is_null() && !toDouble(v, d)) ok = false;
+    return d;
+  };
+  if (number("format", 1) != 1) return refuse("unknown format version");
+  // A range is [low, high]; a plain number is both. Kept as middle and half-width.
   auto range = [&](const char* key, float& mid, float& var, float lo, float hi) {
-    const Json& v = (*j)[key];
-    if (v.isNull()) return;
-    float a, b;
-    if (v.isNumber()) {
-      a = b = static_cast<float>(v.number());
-    } else if (v.isArray() && v.size() == 2 && v.items()[0].isNumber() && v.items()[1].isNumber()) {
-      a = static_cast<float>(v.items()[0].number());
-      b = static_cast<float>(v.items()[1].number());
-    } else {
+    const Json& v = member(*j, key);
+    if (v.is_null()) return;
+    float a = 0, b = 0;
+    const bool pair = v.is_array() && v.size() == 2 && toFloat(v[0], a) && toFloat(v[1], b);
+    if (!pair && !toFloat(v, a)) {
       ok = false;
       return;
     }
+    if (!pair) b = a;
     if (!(a >= lo && b <= hi && a <= b)) {
       ok = false;
       return;
@@ -49,29 +57,28 @@ bool loadEmitterModel(const std::string& file, EmitterModel& m) {
     var = (b - a) / 2;
   };
   auto vec = [&](const char* key, Vec2& out) {
-    const Json& v = (*j)[key];
-    if (v.isNull()) return;
-    if (!v.isArray() || v.size() != 2 || !v.items()[0].isNumber() || !v.items()[1].isNumber()) {
+    const Json& v = member(*j, key);
+    if (v.is_null()) return;
+    float x, y;
+    if (!v.is_array() || v.size() != 2 || !toFloat(v[0], x) || !toFloat(v[1], y)) {
       ok = false;
       return;
     }
-    out = Vec2(static_cast<float>(v.items()[0].number()), static_cast<float>(v.items()[1].number()));
+    out = Vec2(x, y);
   };
   auto colour = [&](const char* key, ColorF& out) {
-    const Json& v = (*j)[key];
-    if (v.isNull()) return;
-    if (!v.isArray() || v.size() != 4) {
+    const Json& v = member(*j, key);
+    if (v.is_null()) return;
+    if (!v.is_array() || v.size() != 4) {
       ok = false;
       return;
     }
     float c[4];
     for (int i = 0; i < 4; ++i) {
-      const Json& x = v.items()[static_cast<size_t>(i)];
-      if (!x.isNumber() || x.number() < 0 || x.number() > 1) {
+      if (!toFloat(v[static_cast<size_t>(i)], c[i]) || c[i] < 0 || c[i] > 1) {
         ok = false;
         return;
       }
-      c[i] = static_cast<float>(x.number());
     }
     out = ColorF{c[0], c[1], c[2], c[3]};
   };
@@ -88,11 +95,12 @@ bool loadEmitterModel(const std::string& file, EmitterModel& m) {
   d.endSizeVar = 2;
   d.endColor = ColorF{1, 1, 1, 0};
   d.additive = true;
-  double count = j->num("count", 50);
-  if (count < 1 || count > 2000) return refuse("count outside 1-2000");
+  double count = number("count", 50);
+  if (!(count >= 1 && count <= 2000)) return refuse("count outside 1-2000");
   d.count = static_cast<int>(count);
-  d.duration = static_cast<float>(j->num("duration", -1));
-  d.rate = static_cast<float>(std::max(0.0, j->num("rate", 0)));
+  // -1 (or any negative) emits for ever; no emitter runs longer than a day.
+  d.duration = static_cast<float>(std::min(number("duration", -1), 86400.0));
+  d.rate = static_cast<float>(std::clamp(number("rate", 0), 0.0, 1e6));
   float dummy = 0;
   range("life", d.life, d.lifeVar, 0, 60);
   range("angle", d.angle, d.angleVar, -720, 720);
@@ -104,10 +112,10 @@ bool loadEmitterModel(const std::string& file, EmitterModel& m) {
   vec("spread", d.positionVar);
   colour("colour_start", d.startColor);
   colour("colour_end", d.endColor);
-  std::string blend = j->str("blend", "add");
+  std::string blend = stringMember(*j, "blend", "add");
   if (blend != "add" && blend != "normal") ok = false;
   d.additive = blend == "add";
-  d.texture = j->str("texture", "");
+  d.texture = stringMember(*j, "texture");
   if (!ok) return refuse("a field has the wrong type or lies outside its range");
   if (d.texture.empty()) return refuse("no texture");
   m = d;

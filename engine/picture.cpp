@@ -13,6 +13,9 @@ std::unordered_map<std::string, Size>& cache() {
   return c;
 }
 
+// No picture of ours is larger; a header claiming more is damaged.
+constexpr float kMaxSide = 16384;
+
 uint32_t be32(const unsigned char* p) { return (uint32_t(p[0]) << 24) | (p[1] << 16) | (p[2] << 8) | p[3]; }
 
 bool readPng(std::ifstream& in, Size& out) {
@@ -57,11 +60,17 @@ Size pictureSize(const std::string& picture) {
   auto it = cache().find(picture);
   if (it != cache().end()) return it->second;
   Size s;
-  std::ifstream in(assetPath(picture), std::ios::binary);
-  if (!in) {
+  const std::string path = assetPath(picture);
+  std::ifstream in;
+  if (regularFile(path)) in.open(path, std::ios::binary);  // never a FIFO: it would block
+  if (!in.is_open() || !in) {
     log("missing picture: %s", picture.c_str());
   } else if (!readPng(in, s) && !readJpeg(in, s)) {
     log("unreadable picture: %s", picture.c_str());
+    s = Size();
+  } else if (!(s.width >= 1 && s.width <= kMaxSide && s.height >= 1 && s.height <= kMaxSide)) {
+    // A readable header that says 0 x 0 or 16000000 x 1 is no picture either.
+    log("unreadable picture: %s (its header says %.0f x %.0f pixels)", picture.c_str(), s.width, s.height);
     s = Size();
   }
   cache()[picture] = s;

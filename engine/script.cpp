@@ -1,5 +1,7 @@
 #include "engine/script.h"
 
+#include <cfloat>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -19,16 +21,22 @@
 namespace eng {
 namespace {
 
+// Numbers are checked before they are used: "nan", "inf" and values past what
+// a wait or a touch can mean are refused, never converted.
+constexpr double kMaxWaitSeconds = 24 * 3600;
+constexpr double kMaxCoordinate = 1e6;
+
 bool parseDouble(const std::string& s, double& out) {
   char* end = nullptr;
   out = std::strtod(s.c_str(), &end);
-  return !s.empty() && end && *end == '\0';
+  return !s.empty() && end && *end == '\0' && std::isfinite(out);
 }
 
 bool point(std::istringstream& in, Vec2& p) {
   std::string xs, ys, extra;
   double x, y;
   if (!(in >> xs >> ys) || (in >> extra) || !parseDouble(xs, x) || !parseDouble(ys, y)) return false;
+  if (std::fabs(x) > kMaxCoordinate || std::fabs(y) > kMaxCoordinate) return false;
   p = Vec2(static_cast<float>(x), static_cast<float>(y));
   return true;
 }
@@ -54,6 +62,7 @@ bool setValue(const std::string& key, const std::string& type, const std::string
     return true;
   }
   if (type == "float") {
+    if (std::fabs(v) > FLT_MAX) return false;
     s.setFloat(key, static_cast<float>(v));
     return true;
   }
@@ -79,10 +88,12 @@ bool runScript(std::istream& in, Driver& d, const ScriptHooks& hooks) {
     if (cmd == "wait") {
       std::string s;
       double secs;
-      if (!(line >> s) || !parseDouble(s, secs) || secs < 0) return bad("wait needs seconds");
+      if (!(line >> s) || !parseDouble(s, secs) || secs < 0 || secs > kMaxWaitSeconds) {
+        return bad("wait needs seconds from 0 to 86400");
+      }
       d.advance(secs);
     } else if (cmd == "down" || cmd == "move" || cmd == "up" || cmd == "tap") {
-      if (!point(line, p)) return bad("needs X Y");
+      if (!point(line, p)) return bad("needs X Y, each a number within 1000000 of 0");
       if (cmd == "down") d.down(p);
       if (cmd == "move") d.move(p);
       if (cmd == "up") d.up(p);
@@ -95,6 +106,12 @@ bool runScript(std::istream& in, Driver& d, const ScriptHooks& hooks) {
       if (!d.tapNode(name)) return bad("no visible node of that name");
     } else if (cmd == "back") {
       d.back();
+    } else if (cmd == "key") {
+      std::string name;
+      line >> name;
+      const Key k = keyNamed(name);
+      if (k == Key::Other) return bad("key needs back, menu, 0-9, delete, backspace, left, right, up or down");
+      d.key(k);
     } else if (cmd == "clock") {
       std::string iso;
       if (!(line >> iso) || !setClock(iso)) return bad("clock needs YYYY-MM-DDTHH:MM:SS");
@@ -125,6 +142,17 @@ bool runScript(std::istream& in, Driver& d, const ScriptHooks& hooks) {
     if (endRequested()) break;
   }
   return true;
+}
+
+Key keyNamed(const std::string& name) {
+  if (name.size() == 1 && name[0] >= '0' && name[0] <= '9') return keyOfDigit(name[0] - '0');
+  static const std::pair<const char*, Key> kNames[] = {
+      {"back", Key::Back},           {"menu", Key::Menu}, {"delete", Key::Delete}, {"backspace", Key::Backspace},
+      {"left", Key::Left},           {"right", Key::Right}, {"up", Key::Up},       {"down", Key::Down},
+      {"space", Key::Space}};
+  for (const auto& [n, k] : kNames)
+    if (name == n) return k;
+  return Key::Other;
 }
 
 bool runMonkey(unsigned seed, double seconds, Driver& d, const std::function<void()>& restart) {

@@ -4,6 +4,7 @@
 //
 //   wait SECONDS          down X Y    move X Y    up X Y    tap X Y
 //   tap-node NAME         back        clock YYYY-MM-DDTHH:MM:SS
+//   key NAME              (back, menu, 0-9, delete, backspace, left, right, up, down, space)
 //   set KEY int|bool|float|string VALUE          get KEY
 //   dump FILE             shot FILE
 //
@@ -11,6 +12,8 @@
 #include <functional>
 #include <istream>
 #include <string>
+
+#include "engine/input.h"
 
 namespace eng {
 
@@ -23,6 +26,8 @@ struct ScriptHooks {
 
 // Runs the script; false (with one log line naming the line) at the first bad command.
 bool runScript(std::istream& in, Driver& driver, const ScriptHooks& hooks);
+// The key a script names, or Key::Other.
+Key keyNamed(const std::string& name);
 
 // Feeds random taps, drags and back keys for `seconds` of virtual time,
 // checking the invariants after every step. restart() brings up the first

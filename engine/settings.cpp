@@ -1,9 +1,11 @@
 #include "engine/settings.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <ctime>
 #include <filesystem>
 #include <string_view>
@@ -62,6 +64,24 @@ std::string shortest(T value) {
   return ec == std::errc() ? std::string(buf, ptr) : std::string("0");
 }
 
+// Percent-escapes a path for an SQLite file URI.
+std::string fileUri(const std::string& path) {
+  static const char* hex = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (unsigned char c : path) {
+    bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                 c == '/' || c == '.' || c == '-' || c == '_' || c == '~';
+    if (plain) {
+      uri += static_cast<char>(c);
+    } else {
+      uri += '%';
+      uri += hex[c >> 4];
+      uri += hex[c & 15];
+    }
+  }
+  return uri;
+}
+
 // Long or odd stored values are clipped in log lines.
 constexpr int kLoggedValueChars = 60;
 
@@ -111,23 +131,42 @@ bool Settings::open(const std::string& dir) {
     return false;
   }
   const std::string file = dir + "/settings.db";
+  const bool existed = fs::exists(fs::symlink_status(file, ec));
+  if (existed && !fs::is_regular_file(fs::status(file, ec))) {
+    log("settings: \"%s\" is not a regular file; it is left as it is and settings are kept in "
+        "memory only",
+        file.c_str());
+    return false;
+  }
+  // A file of no bytes (cut short by a crash or a full disk) reads as an empty
+  // store, but whatever it held is gone: that is said like any other repair.
+  auto bytes = [&](const std::string& f) {
+    std::error_code sizeError;
+    auto n = fs::file_size(f, sizeError);
+    return sizeError ? std::uintmax_t(0) : n;
+  };
+  const bool wasEmpty = existed && bytes(file) == 0 && bytes(file + "-wal") == 0;
+
   std::string why;
-  bool transient = false;
-  if (openFile(file, why, transient)) {
+  if (!existed) createFresh(file);
+  Opened opened = openFile(file, Access::Write, why);
+  if (opened == Opened::Ok) {
     path_ = file;
+    if (wasEmpty) {
+      log("settings: \"%s\" is unusable (an empty file of 0 bytes); started a fresh store in its "
+          "place",
+          file.c_str());
+    }
     return true;
   }
-  if (transient) {
-    // Locked by another process, disk full, out of memory: the file may well be
-    // sound, so it is left where it is for the next run.
+  if (opened == Opened::Failed) {
+    // Too few file handles, a permission, a lock, a full disk: none of that says
+    // the file is damaged, so it stays where it is, read if it can be.
+    if (existed && openReadOnly(file, why)) return true;
+    if (!existed && bytes(file) == 0) fs::remove(file, ec);  // only what this attempt made
     log("settings: cannot open \"%s\" (%s); it is left as it is and settings are kept in "
         "memory only",
         file.c_str(), why.c_str());
-    return false;
-  }
-  if (!fs::exists(fs::symlink_status(file, ec))) {
-    log("settings: cannot create \"%s\" (%s); settings are kept in memory only", file.c_str(),
-        why.c_str());
     return false;
   }
   std::string movedTo, moveError;
@@ -138,7 +177,8 @@ bool Settings::open(const std::string& dir) {
     return false;
   }
   std::string freshWhy;
-  if (!openFile(file, freshWhy, transient)) {
+  createFresh(file);
+  if (openFile(file, Access::Write, freshWhy) != Opened::Ok) {
     log("settings: \"%s\" is unusable (%s); moved it aside to \"%s\" but cannot start a fresh "
         "store (%s); settings are kept in memory only",
         file.c_str(), why.c_str(), movedTo.c_str(), freshWhy.c_str());
@@ -150,31 +190,105 @@ bool Settings::open(const std::string& dir) {
   return true;
 }
 
+void Settings::createFresh(const std::string& file) {
+  // Made whole beside its place and then linked into it, so that a process
+  // killed while making it never leaves an empty file that reads as lost
+  // progress; a link, unlike a rename, never replaces a store another process
+  // made meanwhile. When this fails (no space, no permission) the store is made
+  // in place, as the open that follows does.
+  const std::string made = file + ".new";
+  std::error_code ec;
+  for (const char* side : {"", "-wal", "-shm"}) fs::remove(made + side, ec);
+  sqlite3* db = nullptr;
+  bool ok = sqlite3_open_v2(made.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
+                SQLITE_OK &&
+            query(db, "PRAGMA journal_mode=WAL") == SQLITE_OK &&
+            query(db, "CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT)") == SQLITE_OK;
+  ok = sqlite3_close(db) == SQLITE_OK && ok;
+  if (ok) (void)::link(made.c_str(), file.c_str());  // failing: the open that follows decides
+  for (const char* side : {"", "-wal", "-shm"}) fs::remove(made + side, ec);
+}
+
+bool Settings::openReadOnly(const std::string& file, const std::string& whyNotWritable) {
+  std::string why;
+  Opened opened = openFile(file, Access::Read, why);
+  // A store whose side files cannot be made (a read-only directory, a full disk)
+  // is still read from its main file, when no log holds commits beyond it and
+  // no journal says a write was cut short.
+  std::error_code ec;
+  const auto logBytes = fs::file_size(file + "-wal", ec);
+  const bool noLog = ec || logBytes == 0;
+  const bool noJournal = !fs::exists(fs::symlink_status(file + "-journal", ec));
+  if (opened == Opened::Failed && noLog && noJournal) {
+    opened = openFile(file, Access::Frozen, why);
+  }
+  if (opened != Opened::Ok) return false;
+  readOnly_ = true;
+  path_ = file;
+  log("settings: \"%s\" can be read but not written (%s); progress is shown but changes will not "
+      "be kept",
+      file.c_str(), whyNotWritable.c_str());
+  return true;
+}
+
 void Settings::openInMemory() { close(); }
 
-void Settings::close() {
-  flush();
+bool Settings::close() {
+  bool saved = true;
+  if (!pending_.empty() && onDisk()) {
+    // The last chance to save: a lock held elsewhere is waited for properly.
+    if (db_) sqlite3_busy_timeout(db_->handle, kOpenBusyMs);
+    saved = flush();
+    if (!saved) reportUnsaved();
+  }
   db_.reset();
+  readOnly_ = false;
+  retryWait_ = 0;
   path_.clear();
   values_.clear();
   pending_.clear();
   reported_.clear();
+  return saved;
 }
 
-bool Settings::openFile(const std::string& file, std::string& why, bool& transient) {
+void Settings::reportUnsaved() const {
+  constexpr size_t kNamed = 8;
+  std::string keys;
+  size_t named = 0;
+  for (const std::string& key : pending_) {
+    if (named == kNamed) break;
+    keys += (named++ ? ", \"" : "\"") + key.substr(0, kLoggedValueChars) + "\"";
+  }
+  if (pending_.size() > named) keys += " and " + std::to_string(pending_.size() - named) + " more";
+  log("settings: %zu change%s could not be saved to \"%s\" and %s lost: %s", pending_.size(),
+      pending_.size() == 1 ? "" : "s", path_.c_str(), pending_.size() == 1 ? "is" : "are",
+      keys.c_str());
+}
+
+Settings::Opened Settings::openFile(const std::string& file, Access access, std::string& why) {
   auto db = std::make_unique<Db>();
-  // Only a file that is not a sound store of ours gets moved aside; any other
-  // failure says nothing about the file.
+  // Only a file shown to be damaged or someone else's is "not ours"; any other
+  // failure (no handle, no permission, no space, a lock) says nothing about it.
   auto fail = [&](int rc, const std::string& reason) {
     int primary = rc & 0xff;
-    transient = primary != SQLITE_NOTADB && primary != SQLITE_CORRUPT && primary != SQLITE_CANTOPEN;
     why = reason;
-    return false;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? Opened::NotOurs
+                                                                 : Opened::Failed;
   };
-  int rc = sqlite3_open_v2(file.c_str(), &db->handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                           nullptr);
+  int rc = SQLITE_OK;
+  if (access == Access::Write) {
+    rc = sqlite3_open_v2(file.c_str(), &db->handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                         nullptr);
+  } else if (access == Access::Read) {
+    rc = sqlite3_open_v2(file.c_str(), &db->handle, SQLITE_OPEN_READONLY, nullptr);
+  } else {
+    // Immutable: no locks and no side files, for a directory that cannot hold them.
+    rc = sqlite3_open_v2((fileUri(file) + "?immutable=1").c_str(), &db->handle,
+                         SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  }
   if (rc != SQLITE_OK) return fail(rc, db->error());
-  sqlite3_busy_timeout(db->handle, 2000);
+  sqlite3_extended_result_codes(db->handle, 1);
+  sqlite3_busy_timeout(db->handle, kOpenBusyMs);
 
   // The file is checked before anything is written to it: one that is not ours
   // is moved aside exactly as it was found.
@@ -210,48 +324,57 @@ bool Settings::openFile(const std::string& file, std::string& why, bool& transie
       return fail(SQLITE_CORRUPT, "the settings table has other columns");
     }
   }
+  if (access == Access::Write && sqlite3_db_readonly(db->handle, "main") == 1) {
+    return fail(SQLITE_READONLY, "the file is read-only");
+  }
 
-  // WAL with synchronous=NORMAL: a commit is one append to the log, no sync, and
-  // still survives the process being killed at any moment.
-  Rows mode;
-  if ((rc = query(db->handle, "PRAGMA journal_mode=WAL", &mode)) != SQLITE_OK) {
-    return fail(rc, db->error());
-  }
-  if (mode.empty() || mode[0].empty() || !sameWord(mode[0][0], "wal")) {
-    log("settings: \"%s\" cannot use a write-ahead log; commits will be slower", file.c_str());
-  }
-  if ((rc = query(db->handle, "PRAGMA synchronous=NORMAL")) != SQLITE_OK) {
-    return fail(rc, db->error());
-  }
-  if (!haveTable) {
-    rc = query(db->handle, "CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT)");
-    if (rc != SQLITE_OK) return fail(rc, db->error());
+  if (access == Access::Write) {
+    // WAL with synchronous=NORMAL: a commit is one append to the log, no sync, and
+    // still survives the process being killed at any moment.
+    Rows mode;
+    if ((rc = query(db->handle, "PRAGMA journal_mode=WAL", &mode)) != SQLITE_OK) {
+      return fail(rc, db->error());
+    }
+    if (mode.empty() || mode[0].empty() || !sameWord(mode[0][0], "wal")) {
+      log("settings: \"%s\" cannot use a write-ahead log; commits will be slower", file.c_str());
+    }
+    if ((rc = query(db->handle, "PRAGMA synchronous=NORMAL")) != SQLITE_OK) {
+      return fail(rc, db->error());
+    }
+    if (!haveTable) {
+      rc = query(db->handle, "CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT)");
+      if (rc != SQLITE_OK) return fail(rc, db->error());
+    }
   }
 
   std::map<std::string, std::string> values;
-  sqlite3_stmt* select = nullptr;
-  if ((rc = sqlite3_prepare_v2(db->handle, "SELECT key, value FROM settings", -1, &select,
-                               nullptr)) != SQLITE_OK) {
-    return fail(rc, db->error());
-  }
-  int skipped = 0;
-  while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
-    const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
-    size_t keyBytes = static_cast<size_t>(sqlite3_column_bytes(select, 0));
-    const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(select, 1));
-    size_t valueBytes = static_cast<size_t>(sqlite3_column_bytes(select, 1));
-    if (!key || !value) {
-      ++skipped;
-      continue;
+  if (haveTable) {
+    sqlite3_stmt* select = nullptr;
+    if ((rc = sqlite3_prepare_v2(db->handle, "SELECT key, value FROM settings", -1, &select,
+                                 nullptr)) != SQLITE_OK) {
+      return fail(rc, db->error());
     }
-    values.emplace(std::string(key, keyBytes), std::string(value, valueBytes));
+    int skipped = 0;
+    while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+      const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+      size_t keyBytes = static_cast<size_t>(sqlite3_column_bytes(select, 0));
+      const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(select, 1));
+      size_t valueBytes = static_cast<size_t>(sqlite3_column_bytes(select, 1));
+      if (!key || !value) {
+        ++skipped;
+        continue;
+      }
+      values.emplace(std::string(key, keyBytes), std::string(value, valueBytes));
+    }
+    sqlite3_finalize(select);
+    if (rc != SQLITE_DONE) return fail(rc, db->error());
+    if (skipped > 0) {
+      log("settings: \"%s\" has %d rows without a key or value; they are ignored", file.c_str(),
+          skipped);
+    }
   }
-  sqlite3_finalize(select);
-  if (rc != SQLITE_DONE) return fail(rc, db->error());
-  if (skipped > 0) {
-    log("settings: \"%s\" has %d rows without a key or value; they are ignored", file.c_str(),
-        skipped);
-  }
+  values_ = std::move(values);
+  if (access != Access::Write) return Opened::Ok;  // read once; nothing is kept open
 
   if (!db->prepare("INSERT INTO settings (key, value) VALUES (?1, ?2) "
                    "ON CONFLICT (key) DO UPDATE SET value = excluded.value",
@@ -259,11 +382,13 @@ bool Settings::openFile(const std::string& file, std::string& why, bool& transie
       !db->prepare("DELETE FROM settings WHERE key = ?1", &db->remove) ||
       !db->prepare("BEGIN IMMEDIATE", &db->begin) || !db->prepare("COMMIT", &db->commit) ||
       !db->prepare("ROLLBACK", &db->rollback)) {
+    values_.clear();
     return fail(sqlite3_errcode(db->handle), db->error());
   }
+  // Commits at the end of a frame wait only briefly for a lock held elsewhere.
+  sqlite3_busy_timeout(db->handle, kFrameBusyMs);
   db_ = std::move(db);
-  values_ = std::move(values);
-  return true;
+  return Opened::Ok;
 }
 
 bool Settings::moveAside(const std::string& file, std::string& movedTo, std::string& why) {
@@ -298,6 +423,7 @@ bool Settings::moveAside(const std::string& file, std::string& movedTo, std::str
 
 bool Settings::flush() {
   if (pending_.empty()) return true;
+  if (readOnly_) return false;  // said at open: changes are not kept
   if (!db_) {
     pending_.clear();
     return true;
@@ -305,26 +431,54 @@ bool Settings::flush() {
   std::string error;
   if (!commitPending(error)) {
     if (!db_->failing) {
-      log("settings: cannot write to \"%s\" (%s); changes are kept and tried again", path_.c_str(),
-          error.c_str());
+      log("settings: cannot write to \"%s\" (%s); changes are kept in memory and tried again",
+          path_.c_str(), error.c_str());
     }
     db_->failing = true;
     return false;
   }
   if (db_->failing) log("settings: \"%s\" is written again", path_.c_str());
   db_->failing = false;
-  pending_.clear();
+  retryWait_ = 0;
   return true;
 }
 
+void Settings::endFrame() {
+  if (pending_.empty()) return;
+  if (retryWait_ > 0) {
+    --retryWait_;
+    return;
+  }
+  if (!flush()) retryWait_ = kRetryFrames;
+}
+
 bool Settings::commitPending(std::string& error) {
+  std::vector<std::string> keys(pending_.begin(), pending_.end());
+  int rc = commitKeys(keys, error);
+  if (rc == SQLITE_OK) {
+    pending_.clear();
+    return true;
+  }
+  int primary = rc & 0xff;
+  if (keys.size() > 1 && primary != SQLITE_BUSY && primary != SQLITE_LOCKED) {
+    // One value that cannot be written (too big for the space left) must not
+    // hold back the others: each is tried on its own.
+    std::string ignored;
+    for (const std::string& key : keys) {
+      if (commitKeys({key}, ignored) == SQLITE_OK) pending_.erase(key);
+    }
+  }
+  return pending_.empty();
+}
+
+int Settings::commitKeys(const std::vector<std::string>& keys, std::string& error) {
   Db& db = *db_;
   if (!db.run(db.begin)) {
     error = db.error();
-    return false;
+    return sqlite3_extended_errcode(db.handle);
   }
   bool ok = true;
-  for (const std::string& key : pending_) {
+  for (const std::string& key : keys) {
     auto it = values_.find(key);
     sqlite3_stmt* stmt = it != values_.end() ? db.upsert : db.remove;
     sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
@@ -337,10 +491,12 @@ bool Settings::commitPending(std::string& error) {
       break;
     }
   }
-  if (ok && db.run(db.commit)) return true;
-  error = db.error();  // before the rollback replaces it
+  if (ok && db.run(db.commit)) return SQLITE_OK;
+  // Before the rollback replaces them.
+  error = db.error();
+  int rc = sqlite3_extended_errcode(db.handle);
   if (!sqlite3_get_autocommit(db.handle)) db.run(db.rollback);
-  return false;
+  return rc == SQLITE_OK ? SQLITE_ERROR : rc;
 }
 
 const std::string* Settings::raw(const std::string& key) const {

@@ -72,9 +72,15 @@ InstallResult installLevels(eng::Settings& store, const std::optional<std::strin
   }
   store.setBool(kSoundOnKey, true);
   tell(InstallStep::WroteSoundOn, kSoundOnKey);
-  // One transaction: either every string is on disk or none is.
-  store.flush();
+  // One transaction: either every string is on disk or none is. The marker is
+  // written only once they are: a store that saves what it can key by key (a
+  // full disk) must never hold the marker without every level.
+  const bool saved = store.flush();
   tell(InstallStep::FlushedLevels, "");
+  if (!saved) {
+    eng::log("flow: the levels of %s could not be saved; the install is tried again next time", kLevelFile);
+    return InstallResult::NotSaved;
+  }
   store.setBool(kInstalledKey, true);
   tell(InstallStep::WroteMarker, kInstalledKey);
   store.flush();

@@ -31,6 +31,7 @@ enum class InstallResult {
   AlreadyInstalled,  // the marker was set: nothing was written
   Installed,
   NoLevelFile,  // the asset could not be read: nothing was written, tried again next time
+  NotSaved,     // the store could not commit the levels: no marker, tried again next time
 };
 
 // What the install has just done, for tests that cut it off at a chosen moment.

@@ -3,7 +3,7 @@
 #   scripts/deps.sh play|check|assets|bench|package|arm64|bench-arm64
 set -euo pipefail
 
-build=(cmake ninja-build g++ pkg-config libsqlite3-dev libtinyxml2-dev
+build=(cmake ninja-build g++ pkg-config libsqlite3-dev libtinyxml2-dev nlohmann-json3-dev
        libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
        fonts-wqy-microhei fonts-dejavu-core fonts-liberation2 fonts-comic-neue)
 check=(libgtest-dev libgmock-dev openjdk-17-jdk-headless xvfb xauth appstream desktop-file-utils)

@@ -25,11 +25,21 @@ TEST(Options, ParsesEveryOptionAndRefusesBadOnes) {
   for (auto bad : std::vector<std::vector<std::string>>{{"--host", "java"},
                                                         {"--window-scale", "0"},
                                                         {"--window-scale", "x"},
+                                                        {"--window-scale", "nan"},
                                                         {"--seconds", "-1"},
+                                                        {"--seconds", "nan"},
+                                                        {"--seconds", "inf"},
+                                                        {"--seconds", "1e18"},
                                                         {"--monkey"},
+                                                        {"--monkey", "nan"},
+                                                        {"--monkey", "-1"},
+                                                        {"--monkey", "4294967296"},
+                                                        {"--monkey", "7.5"},
+                                                        {"--data-dir", ""},
+                                                        {"--script", ""},
                                                         {"--frobnicate"}}) {
     Options x;
-    EXPECT_FALSE(parseOptions(bad, x, error)) << bad[0];
+    EXPECT_FALSE(parseOptions(bad, x, error)) << bad[0] << " " << (bad.size() > 1 ? bad[1] : "");
     EXPECT_FALSE(error.empty());
   }
 }

@@ -6,3 +6,10 @@ star_test(shell_tests
     ${CMAKE_CURRENT_LIST_DIR}/screens_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/asset_root_test.cpp
   LIBS star_app star_testing)
+
+# The binary as a user runs it: exit codes and the lines that explain them.
+if(TARGET starhall AND STAR_TESTS)
+  star_test(starhall_cli_tests SOURCES ${CMAKE_CURRENT_LIST_DIR}/cli_test.cpp LIBS star_core)
+  target_compile_definitions(starhall_cli_tests PRIVATE STARHALL_BINARY="$<TARGET_FILE:starhall>")
+  add_dependencies(starhall_cli_tests starhall)
+endif()

@@ -6,6 +6,7 @@ star_test(engine_tests
     ${CMAKE_CURRENT_SOURCE_DIR}/stage_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/widgets_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/layout_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/bad_assets_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/script_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/teardown_test.cpp
   LIBS star_testing)

@@ -1,5 +1,6 @@
 // Layout files: built whole or refused whole.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/json.h"
 #include "engine/layer.h"
@@ -12,7 +13,7 @@ using namespace eng;
 
 namespace {
 Node* build(const std::string& text, std::string* error) {
-  auto j = Json::parse(text, error);
+  auto j = parseJson(text, error);
   if (!j) return nullptr;
   return buildLayout(*j, error);
 }
@@ -67,6 +68,18 @@ TEST(Layout, MalformedLayoutsAreRefusedWhole) {
       {"children not a list", R"({"type":"Node","children":{}})", "not a list"},
       {"string for number", R"({"type":"Node","tag":"7"})", "\"tag\" is not a number"},
       {"bad atlas", R"({"type":"TextAtlas","picture":"p.png","glyphWidth":0,"glyphHeight":3})", "positive glyph"},
+      // Numbers that do not fit where they go are refused, not converted.
+      {"tag of 1e30", R"({"type":"Node","tag":1e30})", "\"tag\" is not a whole number in range"},
+      {"z of 1e30", R"({"type":"Node","z":-1e30})", "\"z\" is not a whole number in range"},
+      {"tag past an int", R"({"type":"Node","tag":2147483648})", "\"tag\" is not a whole number"},
+      {"z of a half", R"({"type":"Node","z":2.5})", "\"z\" is not a whole number"},
+      {"position past a float", R"({"type":"Node","position":[1e39,0]})", "out of range"},
+      {"scale past a float", R"({"type":"Sprite","scale":-1e300})", "\"scale\" is out of range"},
+      {"colour of 1e30", R"({"type":"Node","color":[1e30,0,0]})", "outside 0-255"},
+      {"atlas glyph of 1e-30",
+       R"({"type":"TextAtlas","picture":"p.png","glyphWidth":1e-30,"glyphHeight":3})", "positive glyph"},
+      {"atlas glyph of 1e30",
+       R"({"type":"TextAtlas","picture":"p.png","glyphWidth":24,"glyphHeight":1e30})", "positive glyph"},
   };
   for (auto& c : cases) {
     std::string error;
@@ -85,16 +98,46 @@ TEST(Layout, MissingFileLogsOnceAndGivesNull) {
   EXPECT_EQ(lines, 1);
 }
 
-TEST(Json, ReadsTheWholeGrammar) {
-  auto j = Json::parse(R"( {"a":[1,-2.5e1,true,false,null],"s":"q\"\\\n\u4e2d\ud83d\ude00","o":{}} )");
+TEST(Json, ReadsTheWholeGrammarAndRefusesTheRestSayingWhere) {
+  auto j = parseJson(R"( {"a":[1,-2.5e1,true,false,null],"s":"q\"\\\n\u4e2d\ud83d\ude00","o":{}} )");
   ASSERT_TRUE(j);
-  EXPECT_EQ((*j)["a"].items()[1].number(), -25);
-  EXPECT_TRUE((*j)["a"].items()[2].boolean());
-  EXPECT_TRUE((*j)["a"].items()[4].isNull());
-  EXPECT_EQ((*j)["s"].string(), "q\"\\\n中\xF0\x9F\x98\x80");
-  for (const char* bad : {"", "[1,]", "{\"a\" 1}", "\"open", "01x", "[1] 2", "tru"}) EXPECT_FALSE(Json::parse(bad)) << bad;
-  std::string deep(1000, '[');
-  EXPECT_FALSE(Json::parse(deep));
+  const Json& a = member(*j, "a");
+  double d = 0;
+  EXPECT_TRUE(toDouble(a[1], d));
+  EXPECT_EQ(d, -25);
+  EXPECT_TRUE(a[2].get<bool>());
+  EXPECT_TRUE(a[4].is_null());
+  EXPECT_TRUE(member(*j, "none").is_null());
+  EXPECT_EQ(stringMember(*j, "s"), "q\"\\\n中\xF0\x9F\x98\x80");
+  for (const char* bad : {"", "[1,]", "{\"a\" 1}", "\"open", "01x", "[1] 2", "tru", "[NaN]", "[1e999]"}) {
+    std::string error;
+    EXPECT_FALSE(parseJson(bad, &error)) << bad;
+    EXPECT_NE(error.find("malformed JSON"), std::string::npos) << bad << ": " << error;
+  }
+  std::string error;
+  EXPECT_FALSE(parseJson(std::string(1000, '['), &error));
+  EXPECT_NE(error.find("nested deeper"), std::string::npos) << error;
+}
+
+TEST(Json, NumbersConvertOnlyWhereTheyFit) {
+  struct Case {
+    const char* text;
+    bool isInt, isFloat;
+  };
+  const Case cases[] = {
+      {"7", true, true},           {"-2147483648", true, true}, {"2147483648", false, true},
+      {"2.5", false, true},        {"1e30", false, true},       {"1e39", false, false},
+      {"-1e300", false, false},    {"1e-30", false, true},      {"18446744073709551616", false, true},
+      {"\"7\"", false, false},     {"true", false, false},      {"null", false, false},
+  };
+  for (const Case& c : cases) {
+    auto j = parseJson(c.text);
+    ASSERT_TRUE(j) << c.text;
+    int i = 0;
+    float f = 0;
+    EXPECT_EQ(toInt(*j, i), c.isInt) << c.text;
+    EXPECT_EQ(toFloat(*j, f), c.isFloat) << c.text;
+  }
 }
 
 TEST(Particles, FileModelAndLifetime) {

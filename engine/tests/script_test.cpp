@@ -65,26 +65,61 @@ TEST_F(Scripted, CommandsDriveTouchesTimeClockAndStore) {
   EXPECT_EQ(now.tm_year, 127);
 }
 
+TEST_F(Scripted, KeysAreNamedAsOnTheKeyboard) {
+  std::vector<Key> heard;
+  KeyHandler k;
+  k.released = [&](Key key) { heard.push_back(key); };
+  Input::get().addKeys(Stage::get().scene(), k);
+  ASSERT_TRUE(run("key 7\nkey 0\nkey delete\nkey backspace\nkey left\nkey right\nkey up\nkey down\nkey back\n"));
+  EXPECT_EQ(heard, (std::vector<Key>{Key::Digit7, Key::Digit0, Key::Delete, Key::Backspace, Key::Left, Key::Right,
+                                     Key::Up, Key::Down, Key::Back}));
+  EXPECT_EQ(digitOfKey(Key::Digit9), 9);
+  EXPECT_EQ(digitOfKey(Key::Delete), -1);
+  EXPECT_EQ(keyOfDigit(10), Key::Other);
+}
+
 TEST_F(Scripted, BadLinesStopTheScriptWithTheirLineNumber) {
   struct Case {
     const char* text;
     const char* why;
+    bool timeStands = true;  // nothing before the bad line let time pass
   };
   std::vector<Case> cases = {
       {"wait\n", "line 1: wait needs seconds"},
       {"tap 1\n", "line 1: needs X Y"},
       {"tap 1 2 3\n", "line 1: needs X Y"},
-      {"wait 1\njump 3\n", "line 2: unknown command"},
+      {"wait 1\njump 3\n", "line 2: unknown command", false},
       {"clock 2027-13-01T00:00:00\n", "clock needs"},
       {"set k int 1.5\n", "bad type or value"},
       {"set k bool yes\n", "bad type or value"},
       {"tap-node nothing_here\n", "no visible node"},
       {"shot /tmp/x.png\n", "no drawing backend"},
+      {"key enter\n", "key needs"},
+      {"key\n", "key needs"},
+      // Numbers past what they can mean are refused before any conversion.
+      {"wait inf\n", "wait needs seconds"},
+      {"wait nan\n", "wait needs seconds"},
+      {"wait 1e18\n", "wait needs seconds"},
+      {"wait -0.5\n", "wait needs seconds"},
+      {"tap nan 5\n", "needs X Y"},
+      {"down 1e300 0\n", "needs X Y"},
+      {"move 0 -inf\n", "needs X Y"},
+      {"set f float 1e300\n", "bad type or value"},
+      {"set f float nan\n", "bad type or value"},
+      {"set k int 99999999999999999999\n", "bad type or value"},
+      {"clock -2147483648-01-01T00:00:00\n", "clock needs"},
+      {"clock 99999999999-01-01T00:00:00\n", "clock needs"},
+      {"clock 2027-01-01T00:00:00x\n", "clock needs"},
   };
   for (auto& c : cases) {
     h.forget();
+    double t0 = Stage::get().time();
     EXPECT_FALSE(run(c.text)) << c.text;
     EXPECT_TRUE(h.logged(c.why)) << c.text;
+    if (c.timeStands) {
+      EXPECT_EQ(Stage::get().time(), t0) << c.text;
+    }
+    EXPECT_FALSE(h.settings().has("f")) << c.text;
   }
 }
 

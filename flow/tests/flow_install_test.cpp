@@ -3,10 +3,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <map>
 
 #include "engine/files.h"
 #include "engine/settings.h"
+#include "engine/testing/fault_injection.h"
 #include "flow/cmydata.h"
 #include "flow/flow_level_install.h"
 #include "flow/flow_progress.h"
@@ -227,3 +229,34 @@ TEST(FlowKilledInstallAnyMoment, NeverLeavesTheMarkerWithoutTheLevels) {
 }
 
 }  // namespace
+
+// A full disk lets the store save small values one by one; the marker must still
+// wait for every level.
+TEST(FlowInstall, FullDiskNeverLeavesTheMarkerWithoutTheLevels) {
+  TempDir dir;
+  ASSERT_FALSE(dir.path().empty());
+  eng::Settings store;
+  ASSERT_TRUE(store.open(dir.path()));
+  store.setInt("warm", 1);
+  ASSERT_TRUE(store.flush());
+  InstallResult result;
+  {
+    // Room for a few levels at a time, not for all 400 at once.
+    testing_faults::FullDisk disk(std::filesystem::file_size(dir.path() + "/settings.db-wal") + 16 * 1024);
+    LogCapture logs;
+    result = flow::installLevels(store, shippedText());
+    // Not even pending: a later commit that saves key by key could save it alone.
+    EXPECT_FALSE(store.getBool(flow::kInstalledKey, false));
+    store.close();
+  }
+  EXPECT_EQ(result, InstallResult::NotSaved);
+  ASSERT_TRUE(store.open(dir.path()));
+  EXPECT_FALSE(store.getBool(flow::kInstalledKey, false));
+  EXPECT_LT(storedLevels(store).size(), 400u);  // the disk really was too full
+  // Next time, with room again, the install runs in full.
+  EXPECT_EQ(flow::installLevels(store, shippedText()), InstallResult::Installed);
+  store.close();
+  ASSERT_TRUE(store.open(dir.path()));
+  EXPECT_EQ(storedLevels(store), shippedLevels());
+  EXPECT_TRUE(store.getBool(flow::kInstalledKey, false));
+}

@@ -74,14 +74,18 @@ bool Board::cellsFree(int row, int col, int width) const {
 }
 
 int Board::place(int row, int col, int width, int type, int colour, int roleIndex) {
+  int id = addBlock(row, col, width, type, colour, roleIndex);
+  if (id) return id;
   if (width < 1 || width > 4) {
     eng::log("block refused: width %d is not 1 to 4", width);
-    return 0;
-  }
-  if (!cellsFree(row, col, width)) {
+  } else {
     eng::log("block refused: %d cells at row %d, column %d are outside the board or taken", width, row, col);
-    return 0;
   }
+  return 0;
+}
+
+int Board::addBlock(int row, int col, int width, int type, int colour, int roleIndex) {
+  if (width < 1 || width > 4 || !cellsFree(row, col, width)) return 0;
   BoardBlock b;
   b.id = nextId_++;
   b.row = row;
@@ -101,21 +105,37 @@ std::vector<int> Board::placePattern(const mallowLevel& pattern, const std::vect
   std::vector<int> ids;
   const std::vector<int>& roleIds = pattern.roleIds();
   const std::vector<eng::Vec2>& cells = pattern.rolePositions();
+  // A damaged pattern may hold thousands of bad blocks and come back with every
+  // new row: its faults are counted and said once per kind.
+  size_t unknownRoles = 0, refused = 0;
+  int firstUnknown = 0;
   for (size_t n = 0; n < roleIds.size() && n < cells.size(); ++n) {
     int roleId = roleIds[n];
     if (roleId < 0 || static_cast<size_t>(roleId) >= roles.size() || !roles[roleId]) {
-      eng::log("pattern %d: role %d is not in the role list; block skipped", pattern.getID(), roleId);
+      if (unknownRoles++ == 0) firstUnknown = roleId;
       continue;
     }
     int row = 0, col = 0;
     if (!cellOf(cells[n], row, col)) {
-      eng::log("pattern %d: block %zu lies outside the board; skipped", pattern.getID(), n);
+      ++refused;
       continue;
     }
     const mallowRole& role = *roles[roleId];
     int colour = colourOf ? colourOf(static_cast<int>(n)) : 0;
-    int id = place(row, col, role.getWidth(), role.getType(), colour, roleId);
-    if (id) ids.push_back(id);
+    int id = addBlock(row, col, role.getWidth(), role.getType(), colour, roleId);
+    if (id) {
+      ids.push_back(id);
+    } else {
+      ++refused;
+    }
+  }
+  if (unknownRoles > 0 && reportedPatterns_.emplace(pattern.getID(), 0).second) {
+    eng::log("pattern %d: %zu blocks name a role that is not in the role list (the first: %d); they are skipped",
+             pattern.getID(), unknownRoles, firstUnknown);
+  }
+  if (refused > 0 && reportedPatterns_.emplace(pattern.getID(), 1).second) {
+    eng::log("pattern %d: %zu blocks refused: outside the board or on taken cells; they are skipped",
+             pattern.getID(), refused);
   }
   return ids;
 }

@@ -4,7 +4,9 @@
 // score, the flash blast and the prop rules. The game screen holds one board
 // and draws what it reports through BoardEvents; tests drive it alone.
 #include <functional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/object.h"
@@ -90,7 +92,9 @@ class Board {
   int place(int row, int col, int width, int type, int colour, int roleIndex);
   // Every block of a pattern, lifted by rowOffset rows; colourOf(n) picks the
   // colour of its n-th block. Roles are looked up in roles by the pattern's role
-  // ids; a role id outside the list is skipped with a log line.
+  // ids; blocks naming a role outside the list, or refused by place(), are
+  // skipped, with one log line per pattern and kind on this board however many
+  // blocks and new rows share the fault.
   std::vector<int> placePattern(const mallowLevel& pattern, const std::vector<eng::Ref<mallowRole>>& roles,
                                 const std::function<int(int n)>& colourOf);
   bool cellsFree(int row, int col, int width) const;
@@ -150,6 +154,8 @@ class Board {
 
  private:
   bool canFall(int row, int col, int width) const;
+  // place() without its log line; 0 when refused.
+  int addBlock(int row, int col, int width, int type, int colour, int roleIndex);
   void removeAt(size_t index, RemoveCause cause);
   size_t indexOf(int id) const;
 
@@ -161,6 +167,7 @@ class Board {
   int score_ = 0;
   int comboCount_ = 0;
   bool noScore_ = false;
+  std::set<std::pair<int, int>> reportedPatterns_;  // (pattern id, kind of fault) already logged
 };
 
 }  // namespace mallow

@@ -125,6 +125,7 @@ void mallowGameLayer::wireLayout() {
   levelText_ = text("level");
   aimText_ = text("aim");
   jewelText_ = text("jewel");
+  jewelCounter_ = mallow::AmountCounter(jewelText_);
   if (levelText_) levelText_->setText(std::to_string(level_));
   if (aimText_) aimText_->setText(std::to_string(getMallowScoreByLevel(level_)));
   showJewel(shownJewel_);
@@ -135,6 +136,7 @@ void mallowGameLayer::wireLayout() {
   for (int i = 0; i < 3; ++i) {
     propCount_[i] = mallow::readAmount(mallow::propKey(i + 1));
     propNumText_[i] = text(kNumNames[i]);
+    propBadge_[i] = mallow::AmountBadge(propNumText_[i]);
     propAddSprite_[i] = UIUtils::seekNodeByName(gameNode_, kAddNames[i]);
     showPropCount(i + 1);
     const int kind = i + 1;
@@ -157,7 +159,7 @@ void mallowGameLayer::showPropCount(int kind) {
   const int i = kind - 1;
   const bool have = propCount_[i] > 0;
   if (propNumText_[i]) {
-    propNumText_[i]->setText(std::to_string(propCount_[i]));
+    propBadge_[i].show(propCount_[i]);
     propNumText_[i]->setVisible(have);
   }
   if (propAddSprite_[i]) propAddSprite_[i]->setVisible(!have);
@@ -170,7 +172,7 @@ void mallowGameLayer::spendProp(int kind) {
 }
 
 void mallowGameLayer::showJewel(int amount) {
-  if (jewelText_) jewelText_->setText(std::to_string(amount));
+  jewelCounter_.show(amount);
 }
 
 void mallowGameLayer::initTouch() {

@@ -10,6 +10,7 @@
 #include "engine/layer.h"
 #include "engine/sprite.h"
 #include "engine/widgets.h"
+#include "mallow/game/amount_label.h"
 #include "mallow/game/mallow_board.h"
 #include "mallow/game/mallow_level.h"
 #include "mallow/game/mallow_role_sprite.h"
@@ -173,6 +174,9 @@ class mallowGameLayer : public eng::Layer, private mallow::BoardEvents {
   eng::Text* aimText_ = nullptr;
   eng::Text* jewelText_ = nullptr;
   eng::Text* propNumText_[3] = {nullptr, nullptr, nullptr};
+  // The balance and the prop counts, fitted into their frames whatever their size.
+  mallow::AmountCounter jewelCounter_;
+  mallow::AmountBadge propBadge_[3];
   eng::Node* propAddSprite_[3] = {nullptr, nullptr, nullptr};
 
   std::vector<int> invariants_;

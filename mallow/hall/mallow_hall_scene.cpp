@@ -51,6 +51,7 @@ void mallowHallScene::init() {
   panelJieshao = UIUtils::seekNodeByName(hallNode_, "Panel_jieshao");
   panelPifu = UIUtils::seekNodeByName(hallNode_, "Panel_pifu");
   jewelText = dynamic_cast<eng::Text*>(UIUtils::seekNodeByName(hallNode_, "Text_1"));
+  jewelCounter_ = mallow::AmountCounter(jewelText);
   hallStore::repairAmounts();
   showBalance(hallStore::readAmount(hallStore::kBalance));
 
@@ -128,7 +129,7 @@ void mallowHallScene::openGame(const std::string& name) {
 }
 
 void mallowHallScene::showBalance(int balance) {
-  if (jewelText) jewelText->setText(std::to_string(balance));
+  jewelCounter_.show(balance);
 }
 
 void mallowHallScene::onEnter() {

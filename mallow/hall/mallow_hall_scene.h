@@ -8,6 +8,7 @@
 
 #include "engine/layer.h"
 #include "engine/widgets.h"
+#include "mallow/game/amount_label.h"
 
 class mallowHallScene : public eng::Scene {
  public:
@@ -61,6 +62,7 @@ class mallowHallScene : public eng::Scene {
   eng::Node* panelJieshao = nullptr;
   eng::Node* panelPifu = nullptr;
   eng::Text* jewelText = nullptr;
+  mallow::AmountCounter jewelCounter_;  // fits the largest balance into Text_1's area
   int skinLock[4] = {1, 0, 0, 0};
   eng::Button* skinButtons_[4] = {};
   eng::Node* tips_ = nullptr;

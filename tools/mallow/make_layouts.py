@@ -70,7 +70,8 @@ def game_layout():
         sprite("aim_plate", f"{G}/plate_aim.png", 396, top),
         text("aim", "80", 450, top, 30),
         sprite("jewel_plate", f"{G}/plate_jewel.png", 588, top),
-        text("jewel", "0", 630, top, 30),
+        # Between the diamond on the plate and the "+" button: the frame of the balance.
+        text("jewel", "0", 617, top, 30, area=[62, 44]),
         button("get_jewel", f"{G}/btn_add.png", 676, top),
     ]
     for num, kind, x in PROPS:

@@ -6,12 +6,31 @@
 #include <cmath>
 
 #include "engine/backend/sdl/sdl_window.h"
+#include "engine/backend/sdl/sound_file_check.h"
 #include "engine/files.h"
 #include "engine/log.h"
 
 namespace eng::sdl {
 namespace {
 int mixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+
+// What `load` makes of the asset at `path`, remembered in `cache`: null, with one
+// line, when the file is refused before the decoder sees it or does not decode.
+template <typename Sound, typename Load>
+Sound* loadOnce(std::unordered_map<std::string, Sound*>& cache, const std::string& path, const char* what,
+                Load load) {
+  auto it = cache.find(path);
+  if (it != cache.end()) return it->second;
+  const std::string file = assetPath(path);
+  Sound* sound = nullptr;
+  if (std::string refused = soundFileRefusal(file); !refused.empty()) {
+    log("%s not played: %s (%s)", what, path.c_str(), refused.c_str());
+  } else if (!(sound = load(file.c_str()))) {
+    log("%s not played: %s (%s)", what, path.c_str(), Mix_GetError());
+  }
+  cache[path] = sound;
+  return sound;
+}
 }  // namespace
 
 std::unique_ptr<MixerAudio> MixerAudio::open() {
@@ -43,23 +62,13 @@ MixerAudio::~MixerAudio() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+// Mix_LoadMUS picks the decoder from the data when the extension means nothing to it.
 Mix_Music* MixerAudio::music(const std::string& path) {
-  auto it = music_.find(path);
-  if (it != music_.end()) return it->second;
-  // Mix_LoadMUS picks the decoder from the data when the extension means nothing to it.
-  Mix_Music* m = Mix_LoadMUS(assetPath(path).c_str());
-  if (!m) log("music not played: %s (%s)", path.c_str(), Mix_GetError());
-  music_[path] = m;
-  return m;
+  return loadOnce(music_, path, "music", [](const char* f) { return Mix_LoadMUS(f); });
 }
 
 Mix_Chunk* MixerAudio::chunk(const std::string& path) {
-  auto it = chunks_.find(path);
-  if (it != chunks_.end()) return it->second;
-  Mix_Chunk* c = Mix_LoadWAV(assetPath(path).c_str());
-  if (!c) log("effect not played: %s (%s)", path.c_str(), Mix_GetError());
-  chunks_[path] = c;
-  return c;
+  return loadOnce(chunks_, path, "effect", [](const char* f) { return Mix_LoadWAV(f); });
 }
 
 void MixerAudio::playMusic(const std::string& path, bool loop) {

@@ -1,15 +1,72 @@
 #include "engine/backend/sdl/offscreen.h"
 
 #include <SDL2/SDL_image.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 
 #include "engine/backend/sdl/sdl_window.h"
 #include "engine/log.h"
 #include "engine/stage.h"
 
 namespace eng::sdl {
+namespace {
+
+// An SDL stream that appends everything written to it to `bytes`.
+SDL_RWops* pngBuffer(std::string& bytes) {
+  SDL_RWops* rw = SDL_AllocRW();
+  if (!rw) return nullptr;
+  rw->type = SDL_RWOPS_UNKNOWN;
+  rw->hidden.unknown.data1 = &bytes;
+  rw->size = [](SDL_RWops* self) {
+    return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+  };
+  rw->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+    auto size = static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    // Only asking where the end is makes sense for an append-only buffer.
+    return offset == 0 && (whence == RW_SEEK_CUR || whence == RW_SEEK_END) ? size : -1;
+  };
+  rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+  rw->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) {
+    static_cast<std::string*>(self->hidden.unknown.data1)
+        ->append(static_cast<const char*>(data), size * count);
+    return count;
+  };
+  rw->close = [](SDL_RWops* self) {
+    SDL_FreeRW(self);
+    return 0;
+  };
+  return rw;
+}
+
+// Writes all of `bytes` or removes what it began; false with the reason.
+bool writeWholeFile(const std::string& file, const std::string& bytes, std::string& error) {
+  int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    error = std::strerror(errno);
+    return false;
+  }
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+  if (done < bytes.size()) error = std::string(std::strerror(errno)) + ", only " +
+                                   std::to_string(done) + " of " + std::to_string(bytes.size()) +
+                                   " bytes written";
+  if (::close(fd) != 0 && error.empty()) error = std::strerror(errno);
+  if (error.empty()) return true;
+  ::unlink(file.c_str());
+  return false;
+}
+
+}  // namespace
 
 OffscreenCanvas::OffscreenCanvas(int width, int height) : width_(width), height_(height) {
   if (width <= 0 || height <= 0 || width > 16384 || height > 16384) {
@@ -50,8 +107,23 @@ void OffscreenCanvas::drawStage() {
 
 bool OffscreenCanvas::savePng(const std::string& file) const {
   if (!ok()) return false;
-  if (IMG_SavePNG(surface_, file.c_str()) != 0) {
+  // Encoded in memory first, then written with every write checked: the encoder
+  // does not see a write that fails at close (a full disk), and half a picture
+  // must not pass for a screenshot.
+  std::string png;
+  SDL_RWops* out = pngBuffer(png);
+  if (!out) {
+    log("cannot write %s: %s", file.c_str(), SDL_GetError());
+    return false;
+  }
+  bool encoded = IMG_SavePNG_RW(surface_, out, 1) == 0;
+  if (!encoded || png.empty()) {
     log("cannot write %s: %s", file.c_str(), IMG_GetError());
+    return false;
+  }
+  std::string error;
+  if (!writeWholeFile(file, png, error)) {
+    log("cannot write %s: %s", file.c_str(), error.c_str());
     return false;
   }
   return true;

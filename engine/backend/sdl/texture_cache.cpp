@@ -41,7 +41,13 @@ const Picture& TextureCache::get(const std::string& picture) {
 
 Picture TextureCache::load(const std::string& picture) {
   Picture out;
-  SDL_Surface* raw = picture.empty() ? nullptr : IMG_Load(assetPath(picture).c_str());
+  const std::string path = assetPath(picture);
+  if (!picture.empty() && !regularFile(path)) {
+    // Missing, or a FIFO or a directory the decoder would block on or misread.
+    if (firstFailure(picture)) log("picture not drawn: %s (not a readable file)", picture.c_str());
+    return out;
+  }
+  SDL_Surface* raw = picture.empty() ? nullptr : IMG_Load(path.c_str());
   if (!raw) {
     if (firstFailure(picture))
       log("picture not drawn: %s (%s)", picture.c_str(), picture.empty() ? "no name" : IMG_GetError());

@@ -7,7 +7,26 @@ namespace eng::sdl {
 namespace {
 constexpr int kMouseTouch = 0;
 
-bool isBackKey(SDL_Keycode k) { return k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK; }
+// The engine's key for an SDL key, or Other for keys no screen takes.
+Key engineKey(SDL_Keycode k) {
+  if (k >= SDLK_0 && k <= SDLK_9) return keyOfDigit(k - SDLK_0);
+  if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return keyOfDigit(k - SDLK_KP_1 + 1);
+  switch (k) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return Key::Back;
+    case SDLK_MENU: return Key::Menu;
+    case SDLK_KP_0: return Key::Digit0;
+    case SDLK_DELETE:
+    case SDLK_KP_PERIOD: return Key::Delete;
+    case SDLK_BACKSPACE: return Key::Backspace;
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    case SDLK_SPACE: return Key::Space;
+    default: return Key::Other;
+  }
+}
 }  // namespace
 
 WindowInput::WindowInput(std::function<void()> onBackground, std::function<void()> onForeground)
@@ -101,17 +120,12 @@ void WindowInput::handle(const SDL_Event& e) {
       break;
     }
     case SDL_KEYDOWN:
+      // A held key repeats through the screens' own timers, not the keyboard's.
       if (e.key.repeat) break;
-      if (isBackKey(e.key.keysym.sym))
-        stage.keyDown(Key::Back);
-      else if (e.key.keysym.sym == SDLK_MENU)
-        stage.keyDown(Key::Menu);
+      if (Key k = engineKey(e.key.keysym.sym); k != Key::Other) stage.keyDown(k);
       break;
     case SDL_KEYUP:
-      if (isBackKey(e.key.keysym.sym))
-        stage.keyUp(Key::Back);
-      else if (e.key.keysym.sym == SDLK_MENU)
-        stage.keyUp(Key::Menu);
+      if (Key k = engineKey(e.key.keysym.sym); k != Key::Other) stage.keyUp(k);
       break;
     case SDL_APP_WILLENTERBACKGROUND:
       goBackground();

@@ -76,8 +76,26 @@ TEST_F(GameTest, PatternsNamingUnknownRolesOrCellsOffTheBoardLoseOnlyThoseBlocks
   settle();
   EXPECT_EQ(g->board().blockCount(), 4);  // two rows of a one-cell and a two-cell block
   EXPECT_TRUE(h.logged("not in the role list"));
-  EXPECT_TRUE(h.logged("block refused"));
+  EXPECT_TRUE(h.logged("blocks refused"));
   EXPECT_EQ(g->invariantProblem(), "");
+}
+
+TEST_F(GameTest, APatternOfThousandsOfBadBlocksIsReportedOncePerKind) {
+  eng::Ref<mallowLevel> bad(new mallowLevel());
+  bad->setID(7);
+  std::vector<int> roles(20000, 0);
+  std::vector<eng::Vec2> cells(20000, eng::Vec2(40, 0));  // every one off the board
+  roles[0] = 99;                                          // and one of an unknown role
+  bad->setRoleID(roles);
+  bad->setRolePos(cells);
+  for (size_t i = 1; i < mallowLevel::s_levelVec.size(); ++i) mallowLevel::s_levelVec[i] = bad;
+  start();  // the first board places it twice: its rows and the first new row
+  settle();
+  size_t lines = 0;
+  for (const std::string& line : h.logs()) lines += line.find("pattern 7") != std::string::npos;
+  EXPECT_EQ(lines, 2u);
+  EXPECT_TRUE(h.logged("pattern 7: 19999 blocks refused"));
+  EXPECT_TRUE(h.logged("pattern 7: 1 blocks name a role"));
 }
 
 }  // namespace

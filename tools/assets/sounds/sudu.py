@@ -10,3 +10,7 @@ sound("music/bg.wma", lambda: s.tune(84, [
     ("C3 - G3 - | A2 - E3 - | F2 - C3 - | G2 - D3 - | C3 - G3 - | A2 - E3 - | F2 - G2 - | C3 - G2 -",
      "soft", 0.5),
 ]))
+
+# The game-over panel: a win, and the coin reward of every tenth first win.
+sound("music/win.mp3", lambda: s.fanfare("C5 E5 G5 C6"))
+sound("music/coin.mp3", s.coin)

@@ -35,8 +35,14 @@ class WindowInputTest : public ::testing::Test {
     h.ended = [this](const Touch& t) { heard_.push_back({"up", t.id, t.location}); };
     Input::get().addTouch(scene, h);
     KeyHandler k;
-    k.pressed = [this](Key key) { keys_.push_back(key == Key::Back ? "back down" : "other down"); };
-    k.released = [this](Key key) { keys_.push_back(key == Key::Back ? "back up" : "other up"); };
+    k.pressed = [this](Key key) {
+      keys_.push_back(key == Key::Back ? "back down" : "other down");
+      pressed_.push_back(key);
+    };
+    k.released = [this](Key key) {
+      keys_.push_back(key == Key::Back ? "back up" : "other up");
+      pressed_.push_back(key);
+    };
     Input::get().addKeys(scene, k);
     // A high-density window: 270 x 480 window units, 540 x 960 pixels.
     input_.setSizes(Size(270, 480), Size(540, 960));
@@ -85,6 +91,7 @@ class WindowInputTest : public ::testing::Test {
   WindowInput input_{[this] { ++backgrounds_; }, [this] { ++foregrounds_; }};
   std::vector<Heard> heard_;
   std::vector<std::string> keys_;
+  std::vector<Key> pressed_;
 };
 
 TEST_F(WindowInputTest, LeftButtonIsTheFingerInDesignPoints) {
@@ -131,15 +138,31 @@ TEST_F(WindowInputTest, FingersAreTouchesOfTheirOwn) {
   EXPECT_EQ(heard_[3].id, heard_[0].id);
 }
 
-TEST_F(WindowInputTest, EscapeBackspaceAndThePhoneKeyAreTheBackKey) {
-  for (SDL_Keycode k : {SDLK_ESCAPE, SDLK_BACKSPACE, SDLK_AC_BACK}) {
+TEST_F(WindowInputTest, EscapeAndThePhoneKeyAreTheBackKey) {
+  for (SDL_Keycode k : {SDLK_ESCAPE, SDLK_AC_BACK}) {
     input_.handle(key(SDL_KEYDOWN, k));
     input_.handle(key(SDL_KEYDOWN, k, true));  // held: the repeat is not another press
     input_.handle(key(SDL_KEYUP, k));
   }
-  input_.handle(key(SDL_KEYDOWN, SDLK_a));
+  input_.handle(key(SDL_KEYDOWN, SDLK_a));  // a key no screen takes is not passed on
   input_.handle(key(SDL_KEYUP, SDLK_a));
-  EXPECT_EQ(keys_, (std::vector<std::string>{"back down", "back up", "back down", "back up", "back down", "back up"}));
+  EXPECT_EQ(keys_, (std::vector<std::string>{"back down", "back up", "back down", "back up"}));
+}
+
+TEST_F(WindowInputTest, DigitsEraseKeysArrowsAndSpaceReachTheScreens) {
+  struct Case {
+    SDL_Keycode sdl;
+    Key key;
+  };
+  for (Case c : {Case{SDLK_1, Key::Digit1}, {SDLK_9, Key::Digit9}, {SDLK_0, Key::Digit0}, {SDLK_KP_1, Key::Digit1},
+                 {SDLK_KP_9, Key::Digit9}, {SDLK_KP_0, Key::Digit0}, {SDLK_DELETE, Key::Delete},
+                 {SDLK_BACKSPACE, Key::Backspace}, {SDLK_LEFT, Key::Left}, {SDLK_RIGHT, Key::Right},
+                 {SDLK_UP, Key::Up}, {SDLK_DOWN, Key::Down}, {SDLK_SPACE, Key::Space}}) {
+    pressed_.clear();
+    input_.handle(key(SDL_KEYDOWN, c.sdl));
+    input_.handle(key(SDL_KEYUP, c.sdl));
+    EXPECT_EQ(pressed_, (std::vector<Key>{c.key, c.key})) << SDL_GetKeyName(c.sdl);
+  }
 }
 
 TEST_F(WindowInputTest, MinimisingRunsTheBackgroundHookOnce) {

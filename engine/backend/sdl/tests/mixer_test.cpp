@@ -2,11 +2,13 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -20,10 +22,11 @@
 namespace eng::sdl {
 namespace {
 
-// A mono 16-bit WAV of a quiet tone.
-void writeWav(const std::string& file, double seconds) {
+// A 16-bit WAV of a quiet tone; the header may say otherwise (a damaged file).
+void writeWav(const std::string& file, double seconds, uint16_t channels = 1, uint32_t rate = 22050,
+              uint16_t blockAlign = 2) {
   std::filesystem::create_directories(std::filesystem::path(file).parent_path());
-  const uint32_t rate = 22050, samples = static_cast<uint32_t>(rate * seconds), bytes = samples * 2;
+  const uint32_t samples = static_cast<uint32_t>(22050 * seconds), bytes = samples * 2;
   std::ofstream out(file, std::ios::binary);
   auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
   auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
@@ -32,10 +35,10 @@ void writeWav(const std::string& file, double seconds) {
   out << "WAVEfmt ";
   u32(16);
   u16(1);
-  u16(1);
+  u16(channels);
   u32(rate);
   u32(rate * 2);
-  u16(2);
+  u16(blockAlign);
   u16(16);
   out << "data";
   u32(bytes);
@@ -116,6 +119,44 @@ TEST_F(MixerTest, UndecodableFilesPlayAsSilenceLoggedOnce) {
   EXPECT_EQ(logsAbout("music/broken.wma"), 1u);
   EXPECT_EQ(logsAbout("sfx/broken.mp3"), 1u);
   EXPECT_EQ(logsAbout("sfx/missing.wav"), 1u);
+}
+
+TEST_F(MixerTest, FilesTheDecoderCannotHandleAreRefusedBeforeItSeesThem) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& file)> make;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"0 channels", [](const std::string& f) { writeWav(f, 0.1, 0); }, "0 channels"},
+      {"200 channels", [](const std::string& f) { writeWav(f, 0.1, 200); }, "200 channels"},
+      {"0 samples a second", [](const std::string& f) { writeWav(f, 0.1, 1, 0); }, "0 samples a second"},
+      {"blocks of 0 bytes", [](const std::string& f) { writeWav(f, 0.1, 1, 22050, 0); }, "block size of 0"},
+      {"a FIFO", [](const std::string& f) { ASSERT_EQ(mkfifo(f.c_str(), 0600), 0); }, "not a readable file"},
+      {"a directory", [](const std::string& f) { std::filesystem::create_directory(f); }, "not a readable file"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string effect = "sfx/bad" + std::to_string(n) + ".wav";
+    const std::string music = "music/bad" + std::to_string(n++) + ".wav";
+    std::filesystem::create_directories(root_ + "/sfx");
+    std::filesystem::create_directories(root_ + "/music");
+    c.make(root_ + "/" + effect);
+    c.make(root_ + "/" + music);
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_EQ(mixer_->playEffect(effect, false, 1, 0, 1), 0);
+      mixer_->playMusic(music, false);
+      EXPECT_FALSE(Mix_PlayingMusic());
+    }
+    ASSERT_EQ(logsAbout(effect), 1u);
+    ASSERT_EQ(logsAbout(music), 1u);
+    for (const auto& line : logs_) {
+      if (line.find(effect) != std::string::npos || line.find(music) != std::string::npos) {
+        EXPECT_NE(line.find(c.why), std::string::npos) << line;
+      }
+    }
+  }
 }
 
 TEST_F(MixerTest, EffectsPlayOnChannelsWithTheirGainAndStop) {

@@ -1,6 +1,7 @@
 // What the software renderer puts on screen, read back pixel by pixel.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -15,6 +16,7 @@
 #include "engine/log.h"
 #include "engine/node.h"
 #include "engine/sprite.h"
+#include "engine/testing/fault_injection.h"
 #include "engine/widgets.h"
 
 namespace eng::sdl::testing {
@@ -446,6 +448,23 @@ TEST_F(ScreenTest, ScreenshotWritesThePictureOfTheRunningScene) {
   EXPECT_TRUE(near(at(440, 480), kBlack));
   EXPECT_FALSE(saveScreenshot(assetFile("no/such/folder/shot.png"), 10, 10));
   EXPECT_FALSE(saveScreenshot(assetFile("empty.png"), 0, 10));
+}
+
+TEST_F(ScreenTest, ScreenshotThatDoesNotFitOnTheDiskIsRefusedWhole) {
+  scene()->add(ColorLayer::make(kRed, 270, 960));
+  std::vector<std::string> lines;
+  LogSink old = setLogSink([&](const std::string& l) { lines.push_back(l); });
+  const std::string file = assetFile("full.png");
+  bool saved = true;
+  {
+    testing_faults::FullDisk disk(100);  // far less than the picture
+    saved = saveScreenshot(file, 108, 192);
+  }
+  setLogSink(old);
+  EXPECT_FALSE(saved);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find(file), std::string::npos) << lines[0];
+  EXPECT_FALSE(std::filesystem::exists(file)) << "a part of a picture was left behind";
 }
 
 }  // namespace

@@ -1,0 +1,117 @@
+// The starhall binary itself: a run that could not do what it was asked says so
+// in one line and exits non-zero.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int exitCode = -1;
+  std::string output;  // stdout and stderr together
+};
+
+// Runs starhall with `args`; files it writes cannot grow past `fileLimit` bytes
+// (0: no limit), as on a full disk.
+Outcome starhall(const std::vector<std::string>& args, rlim_t fileLimit = 0) {
+  const fs::path out = fs::temp_directory_path() / ("starhall_cli_" + std::to_string(getpid()));
+  pid_t pid = fork();
+  if (pid == 0) {
+    FILE* sink = std::fopen(out.c_str(), "w");
+    if (!sink) _exit(126);
+    dup2(fileno(sink), 1);
+    dup2(fileno(sink), 2);
+    if (fileLimit > 0) {
+      signal(SIGXFSZ, SIG_IGN);  // stays ignored across exec: a write fails instead
+      rlimit limit{fileLimit, fileLimit};
+      setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(STARHALL_BINARY));
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(STARHALL_BINARY, argv.data());
+    _exit(127);
+  }
+  Outcome run;
+  int status = 0;
+  if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) {
+    run.exitCode = WEXITSTATUS(status);
+  }
+  std::ifstream in(out);
+  run.output.assign(std::istreambuf_iterator<char>(in), {});
+  fs::remove(out);
+  return run;
+}
+
+class StarhallRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/starhall_cli.XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+  std::string file(const std::string& name) const { return dir_ + "/" + name; }
+  std::string script(const std::string& text) const {
+    std::ofstream(file("script.txt")) << text;
+    return file("script.txt");
+  }
+  std::string dir_;
+};
+
+TEST_F(StarhallRun, FailuresAreReportedWithANonZeroExit) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    rlim_t fileLimit;
+    int exitCode;
+    std::string said;
+  };
+  fs::create_directory(file("scripts"));
+  const std::string data = file("data");
+  // The store has room to start, not for a long replay; the balance still fits.
+  const std::string bigValue =
+      script("set replay string " + std::string(256 * 1024, 'r') + "\nset coins int 5\nwait 0.1\n");
+  const Case cases[] = {
+      {"an empty data directory", {"--headless", "--data-dir", ""}, 0, 2,
+       "--data-dir needs a value"},
+      {"a script that is a directory",
+       {"--headless", "--data-dir", data, "--script", file("scripts")},
+       0, 2, "is a directory"},
+      {"a screenshot that does not fit on the disk",
+       {"--headless", "--data-dir", data, "--screenshot", file("shot.png")},
+       48 * 1024, 1, "cannot write " + file("shot.png")},
+      {"progress that could not be saved",
+       {"--headless", "--data-dir", data, "--script", bigValue},
+       128 * 1024, 1, "1 change could not be saved"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::error_code ec;
+    fs::remove_all(data, ec);
+    Outcome run = starhall(c.args, c.fileLimit);
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
+    EXPECT_NE(run.output.find(c.said), std::string::npos) << run.output;
+  }
+}
+
+TEST_F(StarhallRun, ARunThatSucceedsExitsZero) {
+  Outcome run = starhall({"--headless", "--data-dir", file("data"), "--script",
+                      script("set coins int 5\nwait 0.1\n")});
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
+}  // namespace

@@ -1,0 +1,262 @@
+// The controls of the game screen, the drop speed and the next-piece preview.
+#include "elsfk/elsfk_background_board.h"
+#include "elsfk/elsfk_games_scence.h"
+#include "elsfk/elsfk_globals.h"
+#include "elsfk/elsfk_sounds.h"
+#include "elsfk/elsfk_tetromino.h"
+#include "engine/action.h"
+#include "engine/audio.h"
+#include "engine/log.h"
+#include "engine/stage.h"
+
+namespace {
+void playEffect(const char* path) {
+  if (g_isSetSound) eng::Audio::get().playEffect(path);
+}
+
+// Where the preview in the slot stands, by mode and piece type: on the first
+// spawn of a game, and on every later one.
+struct Slot {
+  float x, y;
+};
+constexpr Slot kFirstSlot[3][7] = {
+    {{493, 470}, {505, 465}, {484, 468}, {495, 465}, {490, 465}, {505, 470}, {505, 470}},  // classic
+    {{493, 495}, {505, 493}, {484, 495}, {495, 500}, {490, 500}, {505, 493}, {505, 495}},  // levels
+    {{493, 420}, {505, 415}, {484, 428}, {495, 415}, {490, 415}, {505, 420}, {505, 420}},  // endgame, challenge
+};
+constexpr Slot kLaterSlot[3][7] = {
+    {{493, 450}, {505, 442}, {483, 415}, {495, 435}, {495, 435}, {505, 450}, {505, 450}},
+    {{493, 450}, {505, 450}, {483, 434}, {495, 445}, {495, 445}, {505, 455}, {505, 455}},
+    {{493, 420}, {505, 412}, {483, 383}, {495, 405}, {495, 405}, {505, 420}, {505, 420}},
+};
+int slotRow(int mode) { return mode == kElsfkClassic ? 0 : mode == kElsfkLevels ? 1 : 2; }
+int clampType(int type) { return type < 0 || type > 6 ? 0 : type; }
+constexpr float kPreviewScale = 1.25f;
+}  // namespace
+
+// ---- buttons and keys ---------------------------------------------------------------
+
+void ElsfkGamesScence::rotation() {
+  if (gameOver_ || !board_) return;
+  board_->roration();
+  playEffect(elsfkSound::kMove);
+}
+
+void ElsfkGamesScence::Blockleft() {
+  if (gameOver_ || !board_) return;
+  board_->left();
+  if (isLongTounch) playEffect(elsfkSound::kMove);
+}
+
+void ElsfkGamesScence::Blockright() {
+  if (gameOver_ || !board_) return;
+  board_->right();
+  if (isLongTounch) playEffect(elsfkSound::kMove);
+}
+
+void ElsfkGamesScence::downPressed() {
+  if (gameOver_ || !board_) return;
+  downHeld_ = true;
+  currentInterval_ = 0.005f;
+  board_->stopAllActions();
+  board_->dropInterval = currentInterval_;
+  board_->tetrominoMove();
+  isLongTounch = true;
+}
+
+void ElsfkGamesScence::downReleased() {
+  downHeld_ = false;
+  if (!board_) return;
+  board_->stopAllActions();
+  isLongTounch = false;
+  currentInterval_ = normalInterval_;
+  board_->dropInterval = currentInterval_;
+  if (!gameOver_) board_->tetrominoMove();
+}
+
+void ElsfkGamesScence::sidewaysPressed(int direction) {
+  if (gameOver_) return;
+  isLongTounch = true;
+  heldDirection_ = direction;
+  if (direction == 1) {
+    eng::log("DIR_LEFT");
+    Blockleft();
+  } else {
+    Blockright();
+  }
+}
+
+void ElsfkGamesScence::sidewaysReleased() {
+  isLongTounch = false;
+  heldDirection_ = 0;
+  heldTime_ = 0;
+  eng::Stage::get().setTimeScale(1.0f);
+}
+
+void ElsfkGamesScence::blockMoveLeftRight(float dt) {
+  if (heldDirection_ == 0) return;
+  if (heldTime_ > 0.15f) {
+    if (heldDirection_ == 1)
+      Blockleft();
+    else
+      Blockright();
+  }
+  heldTime_ += dt;
+  // The whole game runs faster while a sideways button is held.
+  eng::Stage::get().setTimeScale(1 + 8 * dt);
+}
+
+void ElsfkGamesScence::dropToShadow() {
+  if (gameOver_ || !board_) return;
+  board_->stopAllActions();
+  board_->gotoTargetPos();
+  // The piece now rests on its support: the usual landing delay and lock follow.
+  board_->tetrominoMove();
+}
+
+// ---- speed ----------------------------------------------------------------------------
+
+ElsfkGamesScence::Speed ElsfkGamesScence::speedFor(int score) {
+  struct Row {
+    int from;
+    float interval;
+    int level;
+  };
+  static const Row kTable[] = {{18000, 0.1f, 1}, {13000, 0.15f, 9}, {10000, 0.2f, 8}, {7000, 0.25f, 7},
+                               {4500, 0.3f, 6},  {3000, 0.35f, 5},  {2000, 0.4f, 4},  {1200, 0.5f, 3},
+                               {500, 0.75f, 2},  {1, 1.0f, 1}};
+  for (const Row& r : kTable) {
+    if (score >= r.from) return {r.interval, r.level};
+  }
+  return {0, 1};  // no change
+}
+
+int ElsfkGamesScence::addSpeed(int score) {
+  Speed s = speedFor(score);
+  if (s.interval > 0) {
+    currentInterval_ = normalInterval_ = s.interval;
+    if (board_) board_->dropInterval = s.interval;
+  }
+  return s.level;
+}
+
+void ElsfkGamesScence::SpeedNoice() {
+  auto* notice = find("speedSprite");
+  if (!notice) return;
+  notice->stopAllActions();
+  notice->setVisible(true);
+  notice->setOpacity(255);
+  notice->setPositionX(40);
+  playEffect(elsfkSound::kSpeed);
+  if (board_) board_->pause();
+  notice->run(eng::act::sequence({eng::act::easeOut(eng::act::moveTo(0.5f, eng::Vec2(200, 780)), 0.5f),
+                                  eng::act::fadeTo(0.5f, 0), eng::act::call([this] { continueDrop(); })}));
+}
+
+void ElsfkGamesScence::continueDrop() {
+  if (board_) board_->continueDrop();
+}
+
+// ---- the preview ----------------------------------------------------------------------
+
+ElsfkTetromino* ElsfkGamesScence::makePreview(int type, int colour) {
+  // The previews sit beside the preview box, under the panels of the layout.
+  eng::Node* shelf = previewShelf();
+  ElsfkTetromino* piece = colour < 0 ? ElsfkTetromino::create(clampType(type), previewCell_, nullptr, shelf, false)
+                                     : ElsfkTetromino::createPreview(clampType(type), colour, previewCell_, shelf);
+  if (!piece) return nullptr;
+  previews_.push_back(eng::Ref<ElsfkTetromino>(piece));
+  if (eng::Node* n = piece->pieceNode()) n->setScale(kPreviewScale);
+  return piece;
+}
+
+eng::Node* ElsfkGamesScence::previewShelf() {
+  // The box's parent is drawn in the layer's own units in every mode (the
+  // endgame layout scales its playfield back up), so the slot table holds there.
+  eng::Node* shelf = nextBlack_ ? nextBlack_->parent() : nullptr;
+  return shelf ? shelf : this;
+}
+
+void ElsfkGamesScence::placePreview(ElsfkTetromino* piece, int type, bool first) {
+  eng::Node* n = piece ? piece->pieceNode() : nullptr;
+  if (!n) return;
+  type = clampType(type);
+  if (first) {
+    Slot s = kFirstSlot[slotRow(mode_)][type];
+    n->setPosition(s.x, s.y - 12.5f * piece->getTetrominoSize().lines);
+  } else {
+    Slot s = kLaterSlot[slotRow(mode_)][type];
+    n->setPosition(s.x, s.y);
+  }
+  n->setVisible(true);
+}
+
+void ElsfkGamesScence::rebuildPreview(const std::array<int, 3>& types) {
+  for (auto& p : previews_) ElsfkTetromino::destory(p);
+  previews_.clear();
+  for (int i = 0; i < 3; ++i) {
+    ElsfkTetromino* piece = makePreview(types[i], board_ ? board_->upcomingColour(i) : 0);
+    if (!piece || !piece->pieceNode()) continue;
+    if (i == 0)
+      placePreview(piece, types[0], false);
+    else
+      piece->pieceNode()->setPosition(1000, 0);
+  }
+}
+
+void ElsfkGamesScence::onNextBlock(const std::array<int, 3>& types) {
+  if (gameOver_) return;
+  if (mode_ == kElsfkLevels && !isWin && setStepNum()) {
+    if (stepOffers_ >= 2) {
+      isWin = false;
+      onGameOver();
+      return;
+    }
+    ++stepOffers_;
+    addPlayerStep();
+  }
+  if (previews_.empty()) {
+    for (int i = 0; i < 3; ++i) {
+      ElsfkTetromino* piece = makePreview(types[i]);
+      if (!piece || !piece->pieceNode()) continue;
+      if (i == 0)
+        placePreview(piece, types[0], true);
+      else
+        piece->pieceNode()->setPosition(1000, piece->pieceNode()->y());
+    }
+    return;
+  }
+  // The spawn after an undo keeps the upcoming types, so the list would run one
+  // ahead of them: it is made again from the types themselves.
+  if ((board_ && !board_->spawnAdvanced()) || previews_.size() != 3) {
+    rebuildPreview(types);
+    return;
+  }
+  ElsfkTetromino::destory(previews_.front());
+  previews_.erase(previews_.begin());
+  ElsfkTetromino* second = previews_[0].get();
+  Slot s = kLaterSlot[slotRow(mode_)][clampType(types[0])];
+  if (eng::Node* n = second->pieceNode()) {
+    n->stopAllActions();
+    n->run(eng::act::sequence({eng::act::moveTo(0.05f, eng::Vec2(s.x, s.y)),
+                               eng::act::call([this, n] { IsetVisible(n); })}));
+  }
+  if (eng::Node* n = previews_[1]->pieceNode()) {
+    n->setVisible(false);
+    n->stopAllActions();
+    n->run(eng::act::moveTo(0.3f, eng::Vec2(495, 1000)));
+  }
+  ElsfkTetromino* fresh = makePreview(types[2]);
+  if (fresh && fresh->pieceNode()) {
+    eng::Node* n = fresh->pieceNode();
+    n->setPosition(0, -125 - 12.5f * fresh->getTetrominoSize().lines);
+    n->setVisible(false);
+    n->run(eng::act::sequence({eng::act::delay(0.3f), eng::act::call([this, n] { IsetVisible(n); })}));
+  }
+}
+
+void ElsfkGamesScence::IsetVisible(eng::Node* node) {
+  // Only the preview in the slot is on the screen; the others wait off it.
+  if (!node) return;
+  node->setVisible(!previews_.empty() && previews_.front()->pieceNode() == node);
+}

@@ -1,0 +1,194 @@
+#pragma once
+// The falling-blocks game screen, shared by its four modes (classic, level,
+// endgame run, timed challenge): the board in its frame, the controls, the drop
+// speed, the next-piece preview, the undo button, the pause popup and the rules
+// panel; then the rules of each mode: score, steps and stars, the timers, the
+// height bonus, the pattern countdown, revives and the result screens.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/layer.h"
+#include "engine/menu.h"
+#include "engine/object.h"
+#include "engine/widgets.h"
+
+class ElsfkBackgroundBoard;
+class ElsfkDefine;
+class ElsfkTetromino;
+
+enum ElsfkMode { kElsfkClassic = 0, kElsfkLevels = 1, kElsfkEndgame = 2, kElsfkChallenge = 3 };
+
+// Revive offers of the endgame run and the challenge: the hall and every final loss refill them.
+constexpr int kElsfkReviveBudget = 2;
+
+class ElsfkGamesScence : public eng::Layer {
+ public:
+  static eng::Scene* scene();
+  static ElsfkGamesScence* create();
+  std::string className() const override { return "ElsfkGamesScence"; }
+
+  // Clears the flags one game leaves behind and puts the game speed back to normal.
+  static void reset();
+  // The challenge target: 200, 150, 120, 100, 100 for challenges 1..5, else 0.
+  static int getLoading(int challenge);
+  // The normal drop interval and speed level a score gives (level 1 and no
+  // change for scores of 0 or less).
+  struct Speed {
+    float interval;
+    int level;
+  };
+  static Speed speedFor(int score);
+
+  void startGame();
+
+  // ---- controls
+  void rotation();
+  void Blockleft();
+  void Blockright();
+  void blockMoveLeftRight(float dt);
+  // The "down" button (and the down key): press and release.
+  void downPressed();
+  void downReleased();
+  // A sideways button (and its key): 1 left, 2 right.
+  void sidewaysPressed(int direction);
+  void sidewaysReleased();
+  // The space key: straight down to the shadow, then the usual landing.
+  void dropToShadow();
+
+  // ---- speed
+  int addSpeed(int score);
+  void SpeedNoice();
+  void continueDrop();
+
+  // ---- preview, undo, popups
+  void onNextBlock(const std::array<int, 3>& types);
+  void IsetVisible(eng::Node* node);
+  void back();
+  void backStepF();
+  void addBack();
+  void ruleClickBack();
+  void music(eng::Node* item);
+  void setBJMusic();
+  void deleteMemory();
+
+  // ---- rules of the modes
+  void onAddScore(int rows);
+  void addNum(int rows);
+  void onGameOver();
+  bool setStepNum();
+  void addPlayerStep();
+  void bonusTime();
+  void playSchedule();
+  void NumUpdateF(float dt);
+  void isVictory();
+  void gameOverSucc();
+  void gameOverFail();
+  int gameOverStart(int score);
+  void gameOverStart1();
+  void gameOverStart2();
+  void gameOverStart3();
+  void setStartPo();
+  void setStartVi(int score);
+  void setProgressBar(float value);
+  void updataTime(float dt);
+  void extraTime();
+  void updataMandaTime(float dt);
+  void reviveLayer();
+  void addContinue();
+  void gameOverNode(int kind);
+  void setCunDanData();
+  void setGameOverSuccMusic();
+  void setGameOverFailMusic();
+  bool levelType(int level) const;
+
+  // ---- what tests and the monkey look at
+  ElsfkBackgroundBoard* board() const { return board_; }
+  int mode() const { return mode_; }
+  int score() const { return score_; }
+  // The score the mode shows: the endgame run adds the score carried from earlier levels.
+  int shownScore() const { return score_ + carried_; }
+  int rowsRemoved() const { return rowsRemoved_; }
+  bool isGameOver() const { return gameOver_; }
+  int stepsLeft() const { return steps_; }
+  int secondsLeft() const { return secondsLeft_; }
+  int heldDirection() const { return heldDirection_; }
+  float currentInterval() const { return currentInterval_; }
+  float normalInterval() const { return normalInterval_; }
+  const std::vector<eng::Ref<ElsfkTetromino>>& previews() const { return previews_; }
+  eng::Node* layoutRoot() const { return root_; }
+
+  void onEnter() override;
+  void onExit() override;
+
+ private:
+  bool init();
+  void buildForMode();
+  void buildLevelMode();
+  void buildEndgame();
+  void buildChallenge();
+  void buildBoard();
+  void wireControls();
+  void wireKeys();
+  void wireUndoButton();
+  void refreshUndoButton();
+  bool undoOnce(bool useItem);
+
+  // Leaving the screen: the listener of this layer goes first, then the pieces.
+  void leaveTo(eng::Node* next);
+  void restartInPlace();
+  void openHall();
+  void removeBackStepListener();
+
+  void placePreview(ElsfkTetromino* piece, int type, bool first);
+  void rebuildPreview(const std::array<int, 3>& types);
+  ElsfkTetromino* makePreview(int type, int colour = -1);
+  eng::Node* previewShelf();
+
+  eng::Node* find(const std::string& name) const;
+  void show(const std::string& name, bool on) const;
+  void setText(const std::string& name, const std::string& text) const;
+  void setText(eng::Node* root, const std::string& name, const std::string& text) const;
+  eng::Node* addPopup(const std::string& file, float scale, int z);
+  void wire(eng::Node* root, const std::string& name, std::function<void()> fn);
+  int endgameTarget() const;
+  void showScore();
+  void finish();  // marks the game over: later board events and controls are ignored
+  eng::MenuToggle* buildMusicToggle(eng::Node* slot);
+
+  int mode_ = 0;
+  ElsfkDefine* define_ = nullptr;
+  eng::Node* root_ = nullptr;
+  ElsfkBackgroundBoard* board_ = nullptr;
+  eng::Node* nextBlack_ = nullptr;
+  eng::Button* undoButton_ = nullptr;
+  int backStepListener_ = 0;
+  int invariant_ = 0;
+  float currentInterval_ = 1.0f;
+  float normalInterval_ = 1.0f;
+  bool gameOver_ = false;
+  std::vector<eng::Ref<ElsfkTetromino>> previews_;
+  float previewCell_ = 20.0f;
+  int heldDirection_ = 0;
+  float heldTime_ = 0;
+  bool downHeld_ = false;
+  eng::MenuToggle* musicToggle_ = nullptr;
+  eng::Node* resultRoot_ = nullptr;
+
+  int score_ = 0;
+  int carried_ = 0;  // the endgame run's score from earlier levels
+  int rowsRemoved_ = 0;
+  // Level mode.
+  int level_ = 1;
+  int star1_ = 0, star2_ = 0, star3_ = 0;
+  int steps_ = 0;
+  int stepCost_ = 0;
+  int stepOffers_ = 0;
+  int bonusSteps_ = 0, bonusConverted_ = 0, bonusValue_ = 0;
+  bool lit_[3] = {false, false, false};
+  // Endgame run and challenge.
+  int secondsLeft_ = 0;
+  int countdown_ = 30;
+  bool countdownSecondPhase_ = false;
+  bool targetShown_ = false;
+};

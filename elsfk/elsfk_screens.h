@@ -1,0 +1,3 @@
+#pragma once
+// Puts the falling-blocks game's entry screen (its hall) in the screen directory.
+void registerElsfkScreens();

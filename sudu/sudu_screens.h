@@ -1,0 +1,3 @@
+#pragma once
+// The sudoku screens the hub opens by name: the sudoku hall.
+void registerSuduScreens();
