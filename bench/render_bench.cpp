@@ -1,4 +1,4 @@
-// The software renderer on a 540 x 960 scene as a game screen looks: a
+// The software renderer on a scene as a game screen looks, at 540 x 960 and at 972 x 1728: a
 // full-screen background picture, 300 sprites and 5 labels. Goal: a frame in
 // under 2 ms on one core. And a cold start, from nothing to the first frame
 // drawn (goal: under 150 ms).
@@ -130,27 +130,38 @@ bool prepare(benchmark::State& state) {
   return true;
 }
 
-// One frame: the stage's draw list, drawn by the software renderer.
+// One frame: the stage's draw list, drawn by the software renderer at a
+// window's size: the design size, or the default window on a 1920-pixel-high
+// screen (0.9 of its height); on one thread, or on the renderer's default
+// (threads 0: the caller and up to three helpers sharing the bands).
 void SoftwareFrame(benchmark::State& state) {
   if (!prepare(state)) return;
   eng::sdl::installTextMetrics();
   buildScene(static_cast<Layout>(state.range(0)));
-  eng::sdl::OffscreenCanvas canvas(540, 960);
+  const int width = static_cast<int>(state.range(1)), height = static_cast<int>(state.range(2));
+  eng::sdl::OffscreenCanvas canvas(width, height);
   if (!canvas.ok()) {
     state.SkipWithError("no software renderer");
     return;
   }
+  if (state.range(3) > 0) canvas.renderer().setDrawThreads(static_cast<int>(state.range(3)));
   canvas.drawStage();  // pictures and texts loaded once, as in a running game
   eng::DrawList list;
   for (auto _ : state) {
     eng::Stage::get().render(list);
     canvas.draw(list);
-    benchmark::DoNotOptimize(canvas.pixel(270, 480));
+    benchmark::DoNotOptimize(canvas.pixel(width / 2, height / 2));
   }
   state.counters["items"] = static_cast<double>(list.size());
   eng::Stage::get().reset();
 }
-BENCHMARK(SoftwareFrame)->Arg(Unscaled)->Arg(LayoutScale)->Arg(SomeTurned)->Arg(Tinted)->Unit(benchmark::kMillisecond);
+BENCHMARK(SoftwareFrame)
+    ->ArgsProduct({{Unscaled, LayoutScale, SomeTurned, Tinted}, {540}, {960}, {1}})
+    ->ArgsProduct({{Unscaled, LayoutScale, SomeTurned, Tinted}, {972}, {1728}, {1, 0}})
+    ->ArgNames({"layout", "w", "h", "threads"})
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 // From nothing to the first frame drawn: the fonts opened, the pictures
 // decoded, the scene built, a renderer made and the frame drawn.

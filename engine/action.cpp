@@ -525,6 +525,13 @@ size_t ActionRunner::total() const {
   return n;
 }
 
+bool ActionRunner::anyMoving() const {
+  for (auto* list : {&entries_, &added_})
+    for (auto& e : *list)
+      if (!e.dead && e.target->running() && !e.target->paused()) return true;
+  return false;
+}
+
 void ActionRunner::step(float dt) {
   stepping_ = true;
   for (size_t i = 0; i < entries_.size(); ++i) {

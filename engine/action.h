@@ -103,6 +103,8 @@ class ActionRunner {
   void removeByTag(Node* target, int tag);
   size_t countFor(const Node* target) const;
   size_t total() const;
+  // Whether a step would move anything: an action on a running, unpaused node.
+  bool anyMoving() const;
   void step(float dt);
   void clear();
 

@@ -1,6 +1,7 @@
 #include "engine/scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/take_out.h"
 
@@ -65,6 +66,18 @@ bool Scheduler::isScheduled(const Node* target, const std::string& key) const {
 
 size_t Scheduler::count() const {
   return static_cast<size_t>(std::count_if(timers_.begin(), timers_.end(), [](auto& t) { return !t->dead; }));
+}
+
+float Scheduler::secondsUntilDue() const {
+  float soonest = std::numeric_limits<float>::infinity();
+  for (auto& t : timers_) {
+    if (t->dead || !t->target->running() || t->target->paused()) continue;
+    // Mirrors tick(): a waiting timer counts down its delay, a running one its interval.
+    float span = t->waiting ? t->delay : t->interval;
+    if (!t->waiting && t->interval <= 0) return 0;
+    soonest = std::min(soonest, std::max(0.0f, span - t->elapsed));
+  }
+  return soonest;
 }
 
 void Scheduler::fire(Timer& t, float dt) {

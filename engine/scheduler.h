@@ -27,6 +27,9 @@ class Scheduler {
   void unscheduleAll(Node* target);
   bool isScheduled(const Node* target, const std::string& key) const;
   size_t count() const;
+  // Virtual seconds until the soonest timer of a running, unpaused node fires:
+  // 0 while a per-frame update runs, infinity when no timer can fire.
+  float secondsUntilDue() const;
   void tick(float dt);
   void clear();
 

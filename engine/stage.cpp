@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/action.h"
 #include "engine/audio.h"
@@ -97,6 +98,15 @@ void Stage::frame(float dt) {
   ++frames_;
   settings().endFrame();
   poolDrain();
+}
+
+double Stage::secondsUntilDue() const {
+  constexpr double kNever = std::numeric_limits<double>::infinity();
+  if (!looping_) return kNever;
+  if (pending_ || fade_.active || settings().hasPending()) return 0;
+  if (paused_ || timeScale_ <= 0) return kNever;
+  if (ActionRunner::get().anyMoving()) return 0;
+  return static_cast<double>(Scheduler::get().secondsUntilDue()) / static_cast<double>(timeScale_);
 }
 
 void Stage::end() {

@@ -42,6 +42,12 @@ class Stage {
 
   // One frame of dt real seconds.
   void frame(float dt);
+  // Real seconds until a frame would change anything: 0 while something moves
+  // (a pending scene switch, a fade, an action, a per-frame update, a store
+  // write to commit), the time to the next timer otherwise, infinity when
+  // nothing is due until input comes. A frame loop may sleep that long and
+  // then run one frame of the whole time slept.
+  double secondsUntilDue() const;
   // Total virtual (scaled) seconds the engine has run.
   double time() const { return time_; }
   unsigned long frames() const { return frames_; }

@@ -2,6 +2,7 @@ star_test(engine_tests
   SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/tree_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/time_test.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/idle_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/input_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/stage_test.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/widgets_test.cpp

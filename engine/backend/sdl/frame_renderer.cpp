@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 #include "engine/stage.h"
 
@@ -58,9 +59,18 @@ void setQuad(SDL_Vertex* v, const Vec2 corners[4], const SDL_Color colors[4], co
 }
 
 const int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
-}  // namespace
 
-namespace {
+bool sameRect(const Rect& a, const Rect& b) { return a.origin == b.origin && a.size == b.size; }
+bool sameAffine(const Affine& a, const Affine& b) {
+  return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
+}
+bool sameItem(const DrawItem& a, const DrawItem& b) {
+  return a.kind == b.kind && sameAffine(a.transform, b.transform) && sameRect(a.rect, b.rect) && a.color == b.color &&
+         a.color2 == b.color2 && a.direction == b.direction && a.picture == b.picture && sameRect(a.source, b.source) &&
+         a.flipX == b.flipX && a.flipY == b.flipY && a.additive == b.additive && a.text == b.text && a.font == b.font &&
+         a.fontSize == b.fontSize && a.hAlign == b.hAlign && a.vAlign == b.vAlign;
+}
+
 bool isSoftware(SDL_Renderer* r) {
   SDL_RendererInfo info;
   return SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
@@ -74,6 +84,8 @@ FrameRenderer::FrameRenderer(SDL_Renderer* renderer, SDL_Surface* target)
       textures_(renderer, software_),
       texts_(renderer, software_) {
   if (software_) scaled_ = std::make_unique<ScaledCopies>();
+  // The caller and up to three helpers, leaving a core to the rest of the machine.
+  drawThreads_ = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 4);
 }
 
 bool FrameRenderer::coversTarget(const DrawItem& item, const Affine& t) {
@@ -90,6 +102,89 @@ bool FrameRenderer::coversTarget(const DrawItem& item, const Affine& t) {
 }
 
 void FrameRenderer::draw(const DrawList& list, int width, int height) {
+  drawArea(list, width, height, SDL_Rect{0, 0, width, height});
+}
+
+SDL_Rect FrameRenderer::drawChanges(const DrawList& list, const DrawList& previous, int width, int height) {
+  const SDL_Rect whole{0, 0, width, height};
+  SDL_Rect area;
+  if (!changedArea(list, previous, width, height, area)) area = whole;
+  if (area.w <= 0 || area.h <= 0) return SDL_Rect{0, 0, 0, 0};
+  // A change over most of the screen: the whole frame, without the bookkeeping.
+  if (static_cast<long>(area.w) * area.h * 2 > static_cast<long>(width) * height) area = whole;
+  drawArea(list, width, height, area);
+  return area;
+}
+
+Affine FrameRenderer::designToPixels(int width, int height) {
+  // Design points (origin bottom left, y up) to target pixels (top left, y down).
+  Affine design;
+  design.a = static_cast<float>(width) / Stage::kDesignWidth;
+  design.d = -static_cast<float>(height) / Stage::kDesignHeight;
+  design.ty = static_cast<float>(height);
+  return design;
+}
+
+bool FrameRenderer::pixelBox(const DrawItem& item, const Affine& toPixels, SDL_Rect& out) {
+  Rect box;
+  switch (item.kind) {
+    case DrawItem::Picture:
+    case DrawItem::Solid:
+    case DrawItem::Gradient:
+    case DrawItem::ClipBegin:
+      box = toPixels.applyRect(item.rect);
+      break;
+    case DrawItem::Text: {
+      Rect quad;
+      if (!placeText(item, toPixels, quad)) {
+        out = SDL_Rect{0, 0, 0, 0};  // draws nothing
+        return true;
+      }
+      box = toPixels.applyRect(quad);
+      break;
+    }
+    default:
+      out = SDL_Rect{0, 0, 0, 0};
+      return true;
+  }
+  // Filtering and the whole-pixel placing of copies reach a pixel or so past
+  // the exact box: two more on each side.
+  float x0 = std::floor(box.minX()) - 2, y0 = std::floor(box.minY()) - 2;
+  float x1 = std::ceil(box.maxX()) + 2, y1 = std::ceil(box.maxY()) + 2;
+  if (!(x0 > -1e6f && y0 > -1e6f && x1 < 1e6f && y1 < 1e6f)) return false;  // huge or not a number
+  out = SDL_Rect{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
+  return true;
+}
+
+bool FrameRenderer::changedArea(const DrawList& list, const DrawList& previous, int width, int height,
+                                SDL_Rect& area) {
+  const Affine design = designToPixels(width, height);
+  const SDL_Rect whole{0, 0, width, height};
+  area = SDL_Rect{0, 0, 0, 0};
+  auto add = [&](const DrawItem& item) {
+    SDL_Rect box;
+    if (!pixelBox(item, design * item.transform, box)) return false;
+    if (box.w > 0 && box.h > 0 && SDL_IntersectRect(&box, &whole, &box)) {
+      if (area.w > 0 && area.h > 0)
+        SDL_UnionRect(&area, &box, &area);
+      else
+        area = box;
+    }
+    return true;
+  };
+  // Where an item changed, or came or went, both what was there and what is
+  // there now must be drawn again.
+  const auto &now = list.items(), &before = previous.items();
+  for (size_t i = 0; i < std::max(now.size(), before.size()); ++i) {
+    bool inNow = i < now.size(), inBefore = i < before.size();
+    if (inNow && inBefore && sameItem(now[i], before[i])) continue;
+    if (inNow && !add(now[i])) return false;
+    if (inBefore && !add(before[i])) return false;
+  }
+  return true;
+}
+
+void FrameRenderer::drawArea(const DrawList& list, int width, int height, const SDL_Rect& area) {
   width_ = width;
   height_ = height;
   direct_ = false;
@@ -103,15 +198,21 @@ void FrameRenderer::draw(const DrawList& list, int width, int height) {
   clips_.clear();
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  // Design points (origin bottom left, y up) to target pixels (top left, y down).
-  Affine design;
-  design.a = static_cast<float>(width) / Stage::kDesignWidth;
-  design.d = -static_cast<float>(height) / Stage::kDesignHeight;
-  design.ty = static_cast<float>(height);
+  const bool part = area.x > 0 || area.y > 0 || area.w < width || area.h < height;
+  baseClips_ = part ? 1 : 0;
+  if (part) {
+    // Only this area is drawn afresh: everything is cut to it.
+    clips_.push_back(area);
+    SDL_RenderSetClipRect(renderer_, &area);
+  }
+  const Affine design = designToPixels(width, height);
   const auto& items = list.items();
   if (items.empty() || !coversTarget(items.front(), design * items.front().transform)) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    if (part)
+      SDL_RenderFillRect(renderer_, &area);  // a clear would ignore the clip
+    else
+      SDL_RenderClear(renderer_);
   }
   for (const DrawItem& item : list.items()) {
     if (item.kind == DrawItem::ClipEnd) {
@@ -141,9 +242,15 @@ void FrameRenderer::draw(const DrawList& list, int width, int height) {
         break;
     }
   }
+  drawPending();
   clips_.clear();
   SDL_RenderSetClipRect(renderer_, nullptr);
+  // What this frame did not draw ages; what has not been drawn lately goes.
   if (scaled_) scaled_->endFrame();
+  textures_.endFrame([this](const SDL_Surface* pixels) {
+    if (scaled_) scaled_->forget(pixels);
+  });
+  texts_.endFrame();
 }
 
 void FrameRenderer::picture(const DrawItem& item, const Affine& toPixels) {
@@ -183,6 +290,7 @@ void FrameRenderer::texturedQuad(const Picture& pic, const Affine& t, const Rect
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
     int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
+    drawPending();
     if (flip == 0)
       SDL_RenderCopyF(renderer_, texture, &source, &dst);
     else
@@ -203,6 +311,7 @@ void FrameRenderer::texturedQuad(const Picture& pic, const Affine& t, const Rect
     SDL_SetTextureAlphaMod(texture, color.a);
     // Smooth turning in software costs four times as much: turned pictures are sampled plainly there.
     if (software_) SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    drawPending();
     SDL_RenderCopyExF(renderer_, texture, &source, &dst, turn.degrees, nullptr, static_cast<SDL_RendererFlip>(flip));
     if (software_) SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return;
@@ -223,6 +332,7 @@ void FrameRenderer::texturedQuad(const Picture& pic, const Affine& t, const Rect
   const SDL_Color colors[4] = {c, c, c, c};
   SDL_Vertex v[4];
   setQuad(v, corners, colors, uv);
+  drawPending();
   SDL_RenderGeometry(renderer_, texture, v, 4, kQuadIndices, 6);
 }
 
@@ -252,9 +362,43 @@ bool FrameRenderer::directCopy(const Picture& pic, const SDL_FRect& dst, SDL_Rec
   copy.mirrorX = mirrorX;
   copy.mirrorY = mirrorY;
   copy.additive = additive;
-  SDL_RenderFlush(renderer_);  // what the renderer still holds lies underneath
-  softCopy(*image, soft_, copy);
+  pending_.push_back(PendingCopy{image, copy});
   return true;
+}
+
+void FrameRenderer::drawPending() {
+  if (pending_.empty()) return;
+  SDL_RenderFlush(renderer_);  // what the renderer still holds lies underneath
+  // Band by band, each band drawn whole before the next: a band of the target
+  // stays in the cache while every copy over it is blended. Each pixel still
+  // sees the same copies in the same order, so the bands may also be shared
+  // among threads.
+  constexpr int kBandRows = 32;
+  constexpr long kSplitPixels = 1L << 18;  // less is done sooner by one thread
+  int top = height_, bottom = 0;
+  long pixels = 0;
+  for (const PendingCopy& p : pending_) {
+    top = std::min(top, std::max(p.copy.clip.y, p.copy.y));
+    bottom = std::max(bottom, std::min(p.copy.clip.y + p.copy.clip.h, p.copy.y + p.copy.source.h));
+    pixels += static_cast<long>(p.copy.source.w) * p.copy.source.h;
+  }
+  auto drawBand = [&](int band) {
+    const int y0 = top + band * kBandRows;
+    const SDL_Rect rows{0, y0, width_, kBandRows};
+    for (const PendingCopy& p : pending_) {
+      if (p.copy.y >= y0 + kBandRows || p.copy.y + p.copy.source.h <= y0) continue;
+      SoftCopy c = p.copy;
+      if (SDL_IntersectRect(&p.copy.clip, &rows, &c.clip)) softCopy(*p.image, soft_, c);
+    }
+  };
+  const int bands = bottom > top ? (bottom - top + kBandRows - 1) / kBandRows : 0;
+  if (drawThreads_ > 1 && pixels >= kSplitPixels) {
+    if (!workers_ || workers_->helpers() != drawThreads_ - 1) workers_ = std::make_unique<BandWorkers>(drawThreads_ - 1);
+    workers_->run(bands, drawBand);
+  } else {
+    for (int band = 0; band < bands; ++band) drawBand(band);
+  }
+  pending_.clear();
 }
 
 void FrameRenderer::solid(const DrawItem& item, const Affine& t) {
@@ -268,6 +412,7 @@ void FrameRenderer::solid(const DrawItem& item, const Affine& t) {
     Vec2 p0 = t.apply({r.minX(), r.minY()}), p1 = t.apply({r.maxX(), r.maxY()});
     SDL_FRect dst{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)};
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    drawPending();
     SDL_RenderFillRectF(renderer_, &dst);
     return;
   }
@@ -278,6 +423,7 @@ void FrameRenderer::solid(const DrawItem& item, const Affine& t) {
   const float uv[4][2] = {};
   SDL_Vertex v[4];
   setQuad(v, corners, colors, uv);
+  drawPending();
   SDL_RenderGeometry(renderer_, nullptr, v, 4, kQuadIndices, 6);
 }
 
@@ -304,29 +450,38 @@ void FrameRenderer::gradient(const DrawItem& item, const Affine& t) {
   const float uv[4][2] = {};
   SDL_Vertex v[4];
   setQuad(v, corners, colors, uv);
+  drawPending();
   SDL_RenderGeometry(renderer_, nullptr, v, 4, kQuadIndices, 6);
 }
 
-void FrameRenderer::text(const DrawItem& item, const Affine& t) {
-  if (item.text.empty() || item.color.a == 0 || item.fontSize <= 0) return;
+const TextImage* FrameRenderer::placeText(const DrawItem& item, const Affine& t, Rect& quad) {
+  if (item.text.empty() || item.color.a == 0 || item.fontSize <= 0) return nullptr;
   // Rendered at the pixel size it shows at, so it stays sharp in any window.
   float yScale = std::sqrt(t.c * t.c + t.d * t.d);
-  if (!(yScale > 0)) return;
+  if (!(yScale > 0)) return nullptr;
   int pixels = quantizedPixels(item.fontSize * yScale);
   float k = item.fontSize / static_cast<float>(pixels);  // node units per text pixel
   const Rect& r = item.rect;
   TextRequest request{item.text, item.font, item.fontSize, pixels, r.size.width, item.hAlign};
   const TextImage& image = texts_.get(request);
-  if (!image.texture) return;
+  if (!image.texture) return nullptr;
   float w = static_cast<float>(image.width) * k, h = static_cast<float>(image.height) * k;
   float x = item.hAlign == HAlign::Left ? r.minX() : item.hAlign == HAlign::Center ? r.midX() - w / 2 : r.maxX() - w;
   float y = item.vAlign == VAlign::Top ? r.maxY() - h : item.vAlign == VAlign::Center ? r.midY() - h / 2 : r.minY();
+  quad = Rect(x, y, w, h);
+  return &image;
+}
+
+void FrameRenderer::text(const DrawItem& item, const Affine& t) {
+  Rect quad;
+  const TextImage* image = placeText(item, t, quad);
+  if (!image) return;
   Picture pic;
-  pic.texture = image.texture;
-  pic.width = image.width;
-  pic.height = image.height;
-  pic.soft = image.soft.get();
-  texturedQuad(pic, t, Rect(x, y, w, h), SDL_Rect{0, 0, image.width, image.height}, false, false, item.color, false);
+  pic.texture = image->texture;
+  pic.width = image->width;
+  pic.height = image->height;
+  pic.soft = image->soft.get();
+  texturedQuad(pic, t, quad, SDL_Rect{0, 0, image->width, image->height}, false, false, item.color, false);
 }
 
 void FrameRenderer::clipBegin(const DrawItem& item, const Affine& t) {
@@ -349,7 +504,7 @@ void FrameRenderer::clipBegin(const DrawItem& item, const Affine& t) {
 }
 
 void FrameRenderer::clipEnd() {
-  if (clips_.empty()) return;  // an end without a beginning cuts nothing
+  if (clips_.size() <= baseClips_) return;  // an end without a beginning cuts nothing
   clips_.pop_back();
   if (clips_.empty()) {
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -357,19 +512,6 @@ void FrameRenderer::clipEnd() {
     SDL_RenderSetClipRect(renderer_, &clips_.back());
   }
 }
-
-namespace {
-bool sameRect(const Rect& a, const Rect& b) { return a.origin == b.origin && a.size == b.size; }
-bool sameAffine(const Affine& a, const Affine& b) {
-  return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
-}
-bool sameItem(const DrawItem& a, const DrawItem& b) {
-  return a.kind == b.kind && sameAffine(a.transform, b.transform) && sameRect(a.rect, b.rect) && a.color == b.color &&
-         a.color2 == b.color2 && a.direction == b.direction && a.picture == b.picture && sameRect(a.source, b.source) &&
-         a.flipX == b.flipX && a.flipY == b.flipY && a.additive == b.additive && a.text == b.text && a.font == b.font &&
-         a.fontSize == b.fontSize && a.hAlign == b.hAlign && a.vAlign == b.vAlign;
-}
-}  // namespace
 
 bool sameDrawing(const DrawList& a, const DrawList& b) {
   if (a.size() != b.size()) return false;

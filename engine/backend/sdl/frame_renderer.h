@@ -5,9 +5,11 @@
 // straight into the target surface, the rest by the renderer, in list order.
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
+#include "engine/backend/sdl/band_workers.h"
 #include "engine/backend/sdl/scaled_copies.h"
 #include "engine/backend/sdl/soft_copy.h"
 #include "engine/backend/sdl/text_cache.h"
@@ -26,9 +28,20 @@ class FrameRenderer {
 
   // Clears the target to black and draws the list over width x height pixels.
   void draw(const DrawList& list, int width, int height);
+  // On a target that still shows `previous` (drawn at the same size), draws
+  // afresh only the area where the two lists differ: what changed, and
+  // everything over or under it there, in list order, so that area comes out
+  // as a whole frame would. Returns the area drawn, empty when nothing changed.
+  SDL_Rect drawChanges(const DrawList& list, const DrawList& previous, int width, int height);
+
+  // Threads that share our own drawing of a big frame (1: the caller alone).
+  void setDrawThreads(int threads) { drawThreads_ = std::max(1, threads); }
+  int drawThreads() const { return drawThreads_; }
 
   TextureCache& textures() { return textures_; }
   TextCache& texts() { return texts_; }
+  // Software renderers only; else null.
+  const ScaledCopies* scaledCopies() const { return scaled_.get(); }
 
  private:
   struct Corner {
@@ -36,6 +49,13 @@ class FrameRenderer {
     SDL_Color color;
     float u, v;
   };
+  static Affine designToPixels(int width, int height);
+  void drawArea(const DrawList& list, int width, int height, const SDL_Rect& area);
+  // The union of the pixel boxes of what differs; false when some box cannot be told.
+  bool changedArea(const DrawList& list, const DrawList& previous, int width, int height, SDL_Rect& area);
+  bool pixelBox(const DrawItem& item, const Affine& toPixels, SDL_Rect& out);
+  // The text's image and the node-space rectangle it covers; null when it draws nothing.
+  const TextImage* placeText(const DrawItem& item, const Affine& toPixels, Rect& quad);
   void picture(const DrawItem& item, const Affine& toPixels);
   void solid(const DrawItem& item, const Affine& toPixels);
   void gradient(const DrawItem& item, const Affine& toPixels);
@@ -48,6 +68,8 @@ class FrameRenderer {
   // Draws an upright copy ourselves; false when the renderer must draw it.
   bool directCopy(const Picture& pic, const SDL_FRect& dst, SDL_Rect source, bool mirrorX, bool mirrorY, Color4 color,
                   bool additive);
+  // Draws the copies directCopy took on, over what the renderer drew before them.
+  void drawPending();
   // Whether the first item hides the whole target, so clearing it first is wasted.
   bool coversTarget(const DrawItem& item, const Affine& toPixels);
 
@@ -60,6 +82,14 @@ class FrameRenderer {
   TextCache texts_;
   std::unique_ptr<ScaledCopies> scaled_;  // software renderers only
   std::vector<SDL_Rect> clips_;
+  size_t baseClips_ = 0;  // 1 while only part of the target is drawn: that part
+  struct PendingCopy {
+    const PremultipliedImage* image;
+    SoftCopy copy;
+  };
+  std::vector<PendingCopy> pending_;  // our own copies not drawn yet, in list order
+  int drawThreads_ = 1;
+  std::unique_ptr<BandWorkers> workers_;  // made at the first frame big enough to share
   int width_ = 0, height_ = 0;
 };
 

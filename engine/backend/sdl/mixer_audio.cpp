@@ -7,6 +7,7 @@
 
 #include "engine/backend/sdl/sdl_window.h"
 #include "engine/backend/sdl/sound_file_check.h"
+#include "engine/backend/sdl/sound_output.h"
 #include "engine/files.h"
 #include "engine/log.h"
 
@@ -34,6 +35,10 @@ Sound* loadOnce(std::unordered_map<std::string, Sound*>& cache, const std::strin
 }  // namespace
 
 std::unique_ptr<MixerAudio> MixerAudio::open() {
+  if (!soundOutputMayExist()) {
+    log("no audio device (no sound card or sound server): the game runs silent");
+    return nullptr;
+  }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     log("no audio device (SDL: %s): the game runs silent", SDL_GetError());
     return nullptr;
@@ -41,8 +46,9 @@ std::unique_ptr<MixerAudio> MixerAudio::open() {
   Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);  // formats it cannot start simply fail to load later
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     log("no audio device (mixer: %s): the game runs silent", Mix_GetError());
+    // The subsystem stays: shutting it down waits for SDL's device-watching
+    // thread to finish its sleep, a tenth of a second at start for nothing.
     Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
   return std::unique_ptr<MixerAudio>(new MixerAudio());

@@ -15,8 +15,6 @@ const PremultipliedImage* ScaledCopies::get(SDL_Surface* pixels, const SDL_Rect&
   bool steady = copy.lastFrame + 1 >= frame_;
   copy.lastFrame = frame_;
   if (copy.image || !steady) return copy.image.get();
-  size_t cost = static_cast<size_t>(width) * static_cast<size_t>(height);
-  if (pixelsHeld_ + cost > kPixelBudget) return nullptr;
   SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, pixels->format->format);
   if (!scaled) return nullptr;
   // Scaled as the renderer scales while drawing, then premultiplied.
@@ -25,6 +23,17 @@ const PremultipliedImage* ScaledCopies::get(SDL_Surface* pixels, const SDL_Rect&
   SDL_FreeSurface(scaled);
   if (copy.image) pixelsHeld_ += copy.image->pixelCount();
   return copy.image.get();
+}
+
+void ScaledCopies::forget(const SDL_Surface* pixels) {
+  for (auto it = copies_.begin(); it != copies_.end();) {
+    if (it->first.pixels == pixels) {
+      if (it->second.image) pixelsHeld_ -= it->second.image->pixelCount();
+      it = copies_.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 void ScaledCopies::endFrame() {

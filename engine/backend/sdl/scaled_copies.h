@@ -4,7 +4,9 @@
 // one-to-one copy of our own drawing. Scaling while drawing costs several
 // times an unscaled copy, and most pictures are drawn scaled (layouts are
 // loaded at 0.75, windows are any size). A size seen for only one frame (a
-// picture growing in an animation) is left to the renderer to scale.
+// picture growing in an animation) is left to the renderer to scale. A copy
+// no frame has drawn for kKeepFrames frames is let go, so the copies are
+// those the current screen shows: at most one per picture and size drawn.
 #include <SDL2/SDL.h>
 
 #include <cstdint>
@@ -17,7 +19,6 @@ namespace eng::sdl {
 
 class ScaledCopies {
  public:
-  static constexpr size_t kPixelBudget = 8u << 20;   // 32 MB of copies at most
   static constexpr unsigned long kKeepFrames = 120;  // unused this long: dropped
 
   ScaledCopies() = default;
@@ -29,7 +30,10 @@ class ScaledCopies {
   const PremultipliedImage* get(SDL_Surface* pixels, const SDL_Rect& source, int width, int height);
   // Once per frame, after drawing.
   void endFrame();
+  // The picture is gone (its pixels may be reused for another): its copies go too.
+  void forget(const SDL_Surface* pixels);
   size_t size() const { return copies_.size(); }
+  size_t pixelsHeld() const { return pixelsHeld_; }
 
  private:
   struct Key {

@@ -41,16 +41,22 @@ const TextImage& TextCache::get(const TextRequest& request) {
   auto it = index_.find(key);
   if (it != index_.end()) {
     order_.splice(order_.begin(), order_, it->second);
+    it->second->lastFrame = frame_;
     return it->second->image;
   }
-  order_.push_front(Entry{key, render(request)});
+  order_.push_front(Entry{key, render(request), frame_});
   index_[key] = order_.begin();
-  while (order_.size() > kCapacity) {
+  return order_.front().image;
+}
+
+void TextCache::endFrame() {
+  ++frame_;
+  // Most recently drawn first: the stale ones are at the back.
+  while (!order_.empty() && order_.back().lastFrame + kKeepFrames < frame_) {
     if (order_.back().image.texture) SDL_DestroyTexture(order_.back().image.texture);
     index_.erase(order_.back().key);
     order_.pop_back();
   }
-  return order_.front().image;
 }
 
 TextImage TextCache::render(const TextRequest& r) {

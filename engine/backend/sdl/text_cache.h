@@ -1,6 +1,7 @@
 #pragma once
-// Rendered texts as textures of one renderer, kept in a small least-recently-
-// used cache, so an unchanged label costs nothing per frame. Texts are
+// Rendered texts as textures of one renderer, kept while they are drawn, so an
+// unchanged label costs nothing per frame; a text no frame has drawn for
+// kKeepFrames frames is let go (a score counting up leaves no trail). Texts are
 // rendered white and tinted when drawn: a label that fades or changes colour
 // reuses its texture.
 #include <SDL2/SDL.h>
@@ -31,7 +32,7 @@ struct TextRequest {
 
 class TextCache {
  public:
-  static constexpr size_t kCapacity = 256;
+  static constexpr unsigned long kKeepFrames = 120;
 
   // keepPixels: also keep each text's premultiplied pixels (software renderers).
   explicit TextCache(SDL_Renderer* renderer, bool keepPixels = false) : renderer_(renderer), keepPixels_(keepPixels) {}
@@ -39,7 +40,10 @@ class TextCache {
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
 
+  // The reference holds until the next endFrame.
   const TextImage& get(const TextRequest& request);
+  // Once per frame, after drawing: lets go of what was not drawn lately.
+  void endFrame();
   size_t size() const { return order_.size(); }
   // How many times a text was rendered (cache misses).
   unsigned long renders() const { return renders_; }
@@ -48,6 +52,7 @@ class TextCache {
   struct Entry {
     std::string key;
     TextImage image;
+    unsigned long lastFrame = 0;
   };
   TextImage render(const TextRequest& request);
 
@@ -56,6 +61,7 @@ class TextCache {
   std::list<Entry> order_;  // most recent first
   std::unordered_map<std::string, std::list<Entry>::iterator> index_;
   unsigned long renders_ = 0;
+  unsigned long frame_ = 1;
 };
 
 }  // namespace eng::sdl

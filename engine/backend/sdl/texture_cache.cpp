@@ -26,38 +26,56 @@ bool fullyOpaque(SDL_Surface* s) {
 }
 }  // namespace
 
+void TextureCache::release(Held& held) {
+  if (held.picture.texture) SDL_DestroyTexture(held.picture.texture);
+  if (held.picture.pixels) SDL_FreeSurface(held.picture.pixels);
+  held = Held();
+}
+
 TextureCache::~TextureCache() {
-  for (auto& [path, pic] : pictures_) {
-    if (pic.texture) SDL_DestroyTexture(pic.texture);
-    if (pic.pixels) SDL_FreeSurface(pic.pixels);
-  }
+  for (auto& [path, held] : pictures_) release(held);
 }
 
 const Picture& TextureCache::get(const std::string& picture) {
   auto it = pictures_.find(picture);
-  if (it != pictures_.end()) return it->second;
-  return pictures_.emplace(picture, load(picture)).first->second;
+  if (it == pictures_.end()) it = pictures_.emplace(picture, load(picture)).first;
+  it->second.lastFrame = frame_;
+  return it->second.picture;
 }
 
-Picture TextureCache::load(const std::string& picture) {
-  Picture out;
+void TextureCache::endFrame(const std::function<void(const SDL_Surface*)>& dropped) {
+  ++frame_;
+  for (auto it = pictures_.begin(); it != pictures_.end();) {
+    if (it->second.lastFrame + kKeepFrames < frame_) {
+      if (dropped && it->second.picture.pixels) dropped(it->second.picture.pixels);
+      release(it->second);
+      it = pictures_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+TextureCache::Held TextureCache::load(const std::string& picture) {
+  Held held;
+  Picture& out = held.picture;
   const std::string path = assetPath(picture);
   if (!picture.empty() && !regularFile(path)) {
     // Missing, or a FIFO or a directory the decoder would block on or misread.
     if (firstFailure(picture)) log("picture not drawn: %s (not a readable file)", picture.c_str());
-    return out;
+    return held;
   }
   SDL_Surface* raw = picture.empty() ? nullptr : IMG_Load(path.c_str());
   if (!raw) {
     if (firstFailure(picture))
       log("picture not drawn: %s (%s)", picture.c_str(), picture.empty() ? "no name" : IMG_GetError());
-    return out;
+    return held;
   }
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(raw);
   if (!argb) {
     if (firstFailure(picture)) log("picture not drawn: %s (%s)", picture.c_str(), SDL_GetError());
-    return out;
+    return held;
   }
   out.width = argb->w;
   out.height = argb->h;
@@ -70,10 +88,8 @@ Picture TextureCache::load(const std::string& picture) {
   }
   out.texture = SDL_CreateTextureFromSurface(renderer_, upload);
   if (out.texture && keepPixels_) {
-    if (auto image = PremultipliedImage::from(upload)) {
-      out.soft = image.get();
-      images_.push_back(std::move(image));
-    }
+    held.soft = PremultipliedImage::from(upload);
+    out.soft = held.soft.get();
     out.pixels = upload;
     upload = nullptr;
   }
@@ -81,10 +97,11 @@ Picture TextureCache::load(const std::string& picture) {
   if (out.pixels != argb) SDL_FreeSurface(argb);
   if (!out.texture) {
     if (firstFailure(picture)) log("picture not drawn: %s (%s)", picture.c_str(), SDL_GetError());
-    return Picture();
+    release(held);
+    return held;
   }
   SDL_SetTextureScaleMode(out.texture, SDL_ScaleModeLinear);
-  return out;
+  return held;
 }
 
 }  // namespace eng::sdl

@@ -1,13 +1,15 @@
 #pragma once
 // Pictures as textures of one renderer: each path is loaded once (the content
-// decides the format, so a PNG under a .jpg name loads too) and kept until the
-// cache goes. A picture that cannot be loaded is logged once and draws nothing.
+// decides the format, so a PNG under a .jpg name loads too) and kept while it
+// is drawn: a picture no frame has drawn for kKeepFrames frames is let go, so
+// the cache holds what the current screen shows. A picture that cannot be
+// loaded is logged once and draws nothing.
 #include <SDL2/SDL.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <vector>
 
 #include "engine/backend/sdl/premultiplied_image.h"
 
@@ -23,22 +25,34 @@ struct Picture {
 
 class TextureCache {
  public:
+  static constexpr unsigned long kKeepFrames = 120;
+
   // keepPixels: also keep each picture's decoded and premultiplied pixels (software renderers).
   TextureCache(SDL_Renderer* renderer, bool keepPixels) : renderer_(renderer), keepPixels_(keepPixels) {}
   ~TextureCache();
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
 
-  // Null texture when the picture cannot be loaded.
+  // Null texture when the picture cannot be loaded. The reference holds until
+  // the next endFrame.
   const Picture& get(const std::string& picture);
+  // Once per frame, after drawing: lets go of what was not drawn lately,
+  // telling `dropped` of each picture's pixels first.
+  void endFrame(const std::function<void(const SDL_Surface*)>& dropped = nullptr);
   size_t size() const { return pictures_.size(); }
 
  private:
-  Picture load(const std::string& picture);
+  struct Held {
+    Picture picture;
+    std::unique_ptr<PremultipliedImage> soft;  // what picture.soft points to
+    unsigned long lastFrame = 0;
+  };
+  Held load(const std::string& picture);
+  static void release(Held& held);
   SDL_Renderer* renderer_;
   bool keepPixels_;
-  std::unordered_map<std::string, Picture> pictures_;
-  std::vector<std::unique_ptr<PremultipliedImage>> images_;  // what the pictures' `soft` point to
+  std::unordered_map<std::string, Held> pictures_;
+  unsigned long frame_ = 1;
 };
 
 }  // namespace eng::sdl

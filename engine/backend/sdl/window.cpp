@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -56,6 +57,24 @@ std::string softwareGpu(SDL_Renderer* renderer) {
   return "";
 }
 
+// Whether a GPU could draw for us. Without one (no render device: a container,
+// a server, most virtual machines) GL is not worth loading at all. A renderer
+// driver named by hand is honoured either way.
+bool gpuPresent() {
+  if (const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER)) return SDL_strcasecmp(asked, "software") != 0;
+#ifdef __linux__
+  std::error_code ec;
+  if (std::filesystem::exists("/dev/nvidia0", ec)) return true;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return true;
+  }
+  return false;
+#else
+  return true;
+#endif
+}
+
 double seconds() {
   return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
@@ -94,7 +113,15 @@ class Window {
  public:
   bool open(const WindowOptions& o) {
     WindowSize size = initialSize(o.scale);
+    bool accelerate = gpuPresent();
+    if (!accelerate) {
+      // No GPU: GL would only rasterise on the CPU, slower than our own drawing
+      // and costly to load, so it is never loaded; the window's pixels are ours.
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    // A GL window from the start, so the accelerated renderer need not make it again.
+    if (accelerate) flags |= SDL_WINDOW_OPENGL;
     if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
                                flags);
@@ -102,15 +129,17 @@ class Window {
       std::fprintf(stderr, "starhall: cannot open a window (SDL: %s)\n", SDL_GetError());
       return false;
     }
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    std::string rasteriser = renderer_ ? softwareGpu(renderer_) : "";
-    if (!rasteriser.empty()) {
-      // GL on a CPU rasteriser (a virtual machine, Xvfb) costs several times
-      // what our own software drawing does; present that straight to the window.
-      log("the GL driver draws on the CPU (%s): using the software renderer", rasteriser.c_str());
-      SDL_DestroyRenderer(renderer_);
-      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-      renderer_ = nullptr;
+    if (accelerate) {
+      renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+      std::string rasteriser = renderer_ ? softwareGpu(renderer_) : "";
+      if (!rasteriser.empty()) {
+        // GL on a CPU rasteriser (a virtual machine's GPU, Xvfb) costs several
+        // times what our own software drawing does; present that straight to the window.
+        log("the GL driver draws on the CPU (%s): using the software renderer", rasteriser.c_str());
+        SDL_DestroyRenderer(renderer_);
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer_ = nullptr;
+      }
     }
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
@@ -143,12 +172,30 @@ class Window {
     pixels = Size(static_cast<float>(pw), static_cast<float>(ph));
   }
 
-  void show(const DrawList& list, Size pixels) {
-    frame_->draw(list, static_cast<int>(pixels.width), static_cast<int>(pixels.height));
-    SDL_RenderPresent(renderer_);
+  // Draws the list; `shown`: what the window shows now, so that only what
+  // changed is drawn and sent (our own drawing into the window's pixels), or
+  // null for a whole frame.
+  void show(const DrawList& list, const DrawList* shown, Size pixels) {
+    const int w = static_cast<int>(pixels.width), h = static_cast<int>(pixels.height);
+    if (!shown || !partialFrames()) {
+      frame_->draw(list, w, h);
+      SDL_RenderPresent(renderer_);
+      return;
+    }
+    SDL_Rect area = frame_->drawChanges(list, *shown, w, h);
+    if (area.w <= 0 || area.h <= 0) return;
+    SDL_RenderFlush(renderer_);
+    SDL_UpdateWindowSurfaceRects(window_, &area, 1);
   }
 
  private:
+  // A software renderer keeps the window's pixels from frame to frame, so a
+  // frame may redraw only a part; a GPU's back buffer is not kept.
+  bool partialFrames() const {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  }
+
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<FrameRenderer> frame_;
@@ -177,7 +224,7 @@ int loop(const WindowOptions& options, const std::function<void()>& start) {
     }
     if (!stage.looping()) {
       // Nothing runs (in the background, by default): sleep until something happens.
-      SDL_WaitEventTimeout(nullptr, 250);
+      SDL_WaitEvent(nullptr);
       last = due = seconds();
       continue;
     }
@@ -191,15 +238,36 @@ int loop(const WindowOptions& options, const std::function<void()>& start) {
       stats.frame(now);
       stats.add(next);
     }
-    // An unchanged screen is not drawn again, so an idle game costs next to
-    // nothing; a hidden window is not drawn at all.
-    if (!input.inBackground() && (input.takeRedraw() || !sameDrawing(next, shown))) {
-      window.show(next, pixels);
-      std::swap(shown, next);
+    // A hidden window is not drawn at all; an unchanged screen is not drawn again.
+    if (!input.inBackground()) {
+      if (input.takeRedraw()) {
+        window.show(next, nullptr, pixels);
+        std::swap(shown, next);
+      } else if (!sameDrawing(next, shown)) {
+        window.show(next, &shown, pixels);
+        std::swap(shown, next);
+      }
+    }
+    double interval = stage.frameInterval();
+    double still = stage.showStats() ? 0 : stage.secondsUntilDue();
+    if (still > interval) {
+      // Nothing moves: block until input comes or the next timer is due, so a
+      // still screen costs nothing. The time slept then passes as one frame
+      // before the input is handled, which fires the timer that woke us on
+      // time and lets an animation the input starts begin from its start.
+      if (std::isinf(still))
+        SDL_WaitEvent(nullptr);
+      else
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(std::min(still, 3600.0) * 1000)));
+      now = seconds();
+      // A stall past the deadline (a suspended machine) is not a leap in time.
+      double slept = std::min(now - last, still + kLongestFrame);
+      stage.frame(static_cast<float>(slept));
+      last = due = now;
+      continue;
     }
     // Sleep to the next frame time; after a late frame, start counting afresh
     // rather than rushing to catch up.
-    double interval = stage.frameInterval();
     due += interval;
     now = seconds();
     if (now > due + interval) due = now;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,6 +60,18 @@ class SoftwareCanvas {
   void draw(const DrawList& list) {
     frame_->draw(list, 540, 960);
     SDL_RenderFlush(renderer_);
+  }
+  FrameRenderer& renderer() { return *frame_; }
+  SDL_Rect drawChanges(const DrawList& list, const DrawList& previous) {
+    SDL_Rect area = frame_->drawChanges(list, previous, 540, 960);
+    SDL_RenderFlush(renderer_);
+    return area;
+  }
+  std::vector<Uint32> pixels() const {
+    std::vector<Uint32> out;
+    for (int y = 0; y < 960; ++y)
+      for (int x = 0; x < 540; ++x) out.push_back(pixel(x, y));
+    return out;
   }
   Uint32 pixel(int x, int y) const {
     return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch)[x];
@@ -135,6 +148,112 @@ TEST_F(DirectDrawTest, FramesMatchTheRenderersOwn) {
       }
   // Where nothing is blended (the background, the opaque middles) the bytes are the same.
   EXPECT_GT(same, 540 * 960 * 3 * 85 / 100);
+}
+
+// Our copies are drawn band by band, the bands of a big batch shared among
+// threads: with overlapping, tinted and mirrored pieces and a clip, four
+// threads give the same bytes as one.
+TEST_F(DirectDrawTest, BandsSharedAmongThreadsDrawTheSameBytes) {
+  DrawList list;
+  list.push(pictureItem("bg.png", 0, 0, 540, 960));
+  for (int i = 0; i < 200; ++i) {
+    float size = i % 2 ? 47.25f : 63;
+    DrawItem d = pictureItem("piece.png", static_cast<float>(i % 20) * 26 - 10, static_cast<float>(i / 20) * 90 + 7,
+                             size, size, i % 3 ? kWhite : Color4(255, 128, 40, 200));
+    d.flipX = i % 5 == 1;
+    if (i == 50) list.push(clipItem(DrawItem::ClipBegin, 60, 200, 300, 400));
+    list.push(d);
+    if (i == 120) list.push(clipItem(DrawItem::ClipEnd));
+  }
+  SoftwareCanvas alone(true), shared(true);
+  alone.renderer().setDrawThreads(1);
+  shared.renderer().setDrawThreads(4);
+  for (int frame = 0; frame < 3; ++frame) {
+    alone.draw(list);
+    shared.draw(list);
+    ASSERT_TRUE(alone.pixels() == shared.pixels()) << "frame " << frame;
+  }
+}
+
+// Drawing only what changed since the last frame gives the bytes of the whole
+// frame: a piece moved, tinted, gone or new, a turned piece (drawn by the
+// renderer), a clip moved, pieces under and over the change.
+TEST_F(DirectDrawTest, DrawingTheChangesGivesTheWholeFrame) {
+  auto scene = [](const std::function<void(std::vector<DrawItem>&)>& change) {
+    std::vector<DrawItem> items;
+    items.push_back(pictureItem("bg.png", 0, 0, 540, 960));
+    for (int i = 0; i < 12; ++i)
+      items.push_back(pictureItem("piece.png", 40 + static_cast<float>(i % 4) * 30, 100 + static_cast<float>(i / 4) * 35,
+                                  47.25f, 47.25f, i % 3 ? kWhite : Color4(255, 128, 40, 200)));
+    items.push_back(clipItem(DrawItem::ClipBegin, 300, 500, 150, 150));
+    items.push_back(pictureItem("piece.png", 280, 520, 63, 63));
+    items.push_back(clipItem(DrawItem::ClipEnd));
+    DrawItem turned = pictureItem("piece.png", 0, 0, 63, 63);
+    turned.transform.a = turned.transform.d = std::cos(0.7f);
+    turned.transform.b = std::sin(0.7f);
+    turned.transform.c = -std::sin(0.7f);
+    turned.transform.tx = 350;
+    turned.transform.ty = 250;
+    items.push_back(turned);
+    items.push_back(solidItem(200, 800, 100, 30, Color4(0, 0, 0, 120)));
+    change(items);
+    DrawList list;
+    for (auto& d : items) list.push(d);
+    return list;
+  };
+  struct Case {
+    const char* what;
+    std::function<void(std::vector<DrawItem>&)> change;
+  };
+  const Case cases[] = {
+      {"a piece under others moved", [](auto& v) { v[6].transform.tx += 13.5f; }},
+      {"a piece tinted", [](auto& v) { v[3].color = Color4(90, 200, 255, 128); }},
+      {"the last item gone", [](auto& v) { v.pop_back(); }},
+      {"a piece come", [](auto& v) { v.push_back(pictureItem("piece.png", 100, 700, 63, 63)); }},
+      {"the clip moved", [](auto& v) { v[13].transform.tx -= 40; }},
+      {"the turned piece turned on", [](auto& v) { v[16].transform.b = std::sin(0.9f); }},
+  };
+  const DrawList before = scene([](auto&) {});
+  for (const Case& c : cases) {
+    const DrawList after = scene(c.change);
+    SoftwareCanvas whole(true), changes(true);
+    for (int frame = 0; frame < 2; ++frame) {  // scaled copies from the second frame on
+      whole.draw(before);
+      changes.draw(before);
+    }
+    whole.draw(after);
+    SDL_Rect area = changes.drawChanges(after, before);
+    EXPECT_GT(area.w, 0) << c.what;
+    EXPECT_LT(static_cast<long>(area.w) * area.h, 540L * 960 / 2) << c.what << ": a small change, a small area";
+    EXPECT_TRUE(whole.pixels() == changes.pixels()) << c.what;
+  }
+  SoftwareCanvas still(true);
+  still.draw(before);
+  std::vector<Uint32> shown = still.pixels();
+  EXPECT_EQ(still.drawChanges(before, before).w, 0);
+  EXPECT_TRUE(still.pixels() == shown);
+}
+
+// The caches hold what recent frames drew: a screen left behind lets go of its
+// pictures and their scaled copies, and draws the same when it comes back.
+TEST_F(DirectDrawTest, CachesHoldWhatRecentFramesDrew) {
+  DrawList first, second;
+  first.push(pictureItem("bg.png", 0, 0, 540, 960));
+  first.push(pictureItem("piece.png", 100, 100, 47.25f, 47.25f));
+  first.push(pictureItem("green.png", 300, 300, 40, 40));
+  second.push(pictureItem("red.png", 0, 0, 540, 960));
+  SoftwareCanvas canvas(true);
+  FrameRenderer& r = canvas.renderer();
+  for (int frame = 0; frame < 3; ++frame) canvas.draw(first);
+  std::vector<Uint32> before = canvas.pixels();
+  EXPECT_EQ(r.textures().size(), 3u);
+  EXPECT_EQ(r.scaledCopies()->size(), 1u);  // the piece at 47 pixels
+  for (unsigned long frame = 0; frame <= TextureCache::kKeepFrames; ++frame) canvas.draw(second);
+  EXPECT_EQ(r.textures().size(), 1u);
+  EXPECT_EQ(r.scaledCopies()->size(), 1u);  // now the red one's, stretched over the screen
+  for (int frame = 0; frame < 3; ++frame) canvas.draw(first);
+  EXPECT_TRUE(canvas.pixels() == before);
+  EXPECT_EQ(r.textures().size(), 4u);  // and the red one, not aged out yet
 }
 
 // Our copies go straight into the surface while the renderer may still hold

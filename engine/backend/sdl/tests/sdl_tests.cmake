@@ -12,4 +12,5 @@ star_test(sdl_tests
     ${CMAKE_CURRENT_LIST_DIR}/window_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/lost_display_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mixer_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/sound_output_test.cpp
   LIBS star_sdl star_testing)

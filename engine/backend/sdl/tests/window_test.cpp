@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/backend/sdl/sdl_window.h"
+#include "engine/action.h"
 #include "engine/layer.h"
 #include "engine/lifecycle.h"
 #include "engine/stage.h"
@@ -78,29 +79,39 @@ TEST(Window, NoUsableDisplayIsNoDisplay) {
 }
 
 TEST(Window, RunsFramesUntilTheEngineEnds) {
-  Harness h;
-  Offscreen offscreen;
-  WindowOptions o;
-  o.scale = 0.5f;
-  unsigned long framesAtStart = 0;
-  double virtualTime = 0;
-  int rc = runWindowed(o, [&] {
-    Scene* s = Scene::make();
-    s->add(ColorLayer::make(Color4(200, 30, 30, 255)));
-    // Ends itself a third of a second in.
-    s->scheduleOnce(
-        "end", [](float) { Stage::get().end(); }, 1.0f / 3);
-    Stage::get().run(s);
-    framesAtStart = Stage::get().frames();
-  });
-  virtualTime = Stage::get().time();
-  EXPECT_EQ(rc, 0);
-  EXPECT_TRUE(endRequested());
-  EXPECT_GE(Stage::get().frames() - framesAtStart, 5u);
-  // Real time passed in frames of at most a tenth of a second each.
-  EXPECT_GE(virtualTime, 1.0 / 3);
-  EXPECT_LT(virtualTime, 1.0 / 3 + 0.1 + 1e-6);
-  EXPECT_EQ(Stage::get().frameSize(), Size(270, 480));
+  // A moving screen runs frame after frame; a still one sleeps until its next
+  // timer and wakes for it on time.
+  for (bool moving : {true, false}) {
+    Harness h;
+    Offscreen offscreen;
+    WindowOptions o;
+    o.scale = 0.5f;
+    unsigned long framesAtStart = 0;
+    int rc = runWindowed(o, [&] {
+      Scene* s = Scene::make();
+      Node* layer = ColorLayer::make(Color4(200, 30, 30, 255));
+      s->add(layer);
+      if (moving) layer->run(act::moveBy(1, Vec2(50, 0)));
+      // Ends itself a third of a second in.
+      s->scheduleOnce(
+          "end", [](float) { Stage::get().end(); }, 1.0f / 3);
+      Stage::get().run(s);
+      framesAtStart = Stage::get().frames();
+    });
+    double virtualTime = Stage::get().time();
+    unsigned long frames = Stage::get().frames() - framesAtStart;
+    EXPECT_EQ(rc, 0);
+    EXPECT_TRUE(endRequested());
+    if (moving)
+      EXPECT_GE(frames, 5u);
+    else
+      EXPECT_LT(frames, 10u);  // not the twenty of a third of a second at 60 a second: the window's own events wake it
+    // Real time passed, in frames of at most a tenth of a second each while
+    // moving, and as one frame to the deadline while still.
+    EXPECT_GE(virtualTime, 1.0 / 3 - 1e-4) << moving;  // timers allow for the rounding of frame sums
+    EXPECT_LT(virtualTime, 1.0 / 3 + 0.1 + 1e-6) << moving;
+    EXPECT_EQ(Stage::get().frameSize(), Size(270, 480));
+  }
 }
 
 TEST(Window, ClosingTheWindowEndsTheLoop) {
