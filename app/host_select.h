@@ -2,9 +2,10 @@
 // Choosing the host the game talks to (the --host option):
 //   "none"     no host: every host call logs its line and gives the neutral answer;
 //   "desktop"  the native stand-in of desktop_host.h (the desktop's default);
-//   "jni"      the real Java classes of a Java VM: the one already running in the
-//              process, or a new one whose class path is classPath, else
-//              $STAR_HOST_CLASSPATH, else the VM's default.
+//   "jni"      the real Java classes of a Java VM: the one the host loaded the
+//              library into, else one already running in the process, else a
+//              new one whose class path is classPath, else $STAR_HOST_CLASSPATH,
+//              else the VM's default.
 #include <string>
 
 inline constexpr const char* kDefaultHost = "desktop";

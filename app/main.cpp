@@ -1,5 +1,8 @@
-// starhall: the game on the desktop. The composition root: it alone knows
-// every game, picks the host and the backend, and starts GameApp.
+// starhall_main, the game's run from a command line, inside libstarhall.so
+// (the executable's main is app/executable.cpp). The composition root: it
+// alone knows every game, picks the host and the backend, and starts GameApp.
+#include "app/starhall_main.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +15,7 @@
 #include "app/host_select.h"
 #include "app/options.h"
 #include "engine/backend/sdl/sdl_window.h"
+#include "engine/clock.h"
 #include "engine/driver.h"
 #include "engine/files.h"
 #include "engine/lifecycle.h"
@@ -123,7 +127,7 @@ int runHeadless(const Options& o, GameApp& app) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int starhall_main(int argc, char** argv) {
   Options o;
   std::string error;
   if (!parseOptions(std::vector<std::string>(argv + 1, argv + argc), o, error)) {
@@ -143,7 +147,23 @@ int main(int argc, char** argv) {
     return 2;
   }
   eng::setAssetRoot(assets.root);
-  eng::settings().open(o.dataDir.empty() ? defaultDataDir() : o.dataDir);
+  // A monkey run replays byte for byte: its clock starts fixed (the games
+  // seed from it), and without --data-dir it plays on a fresh store, not on
+  // the player's progress.
+  if (o.monkey && o.clock.empty()) o.clock = eng::kMonkeyClock;
+  if (!o.clock.empty() && !eng::setClock(o.clock)) {
+    std::fprintf(stderr, "starhall: --clock needs a local time YYYY-MM-DDTHH:MM:SS, not \"%s\"\n", o.clock.c_str());
+    return 2;
+  }
+  if (o.monkey) {
+    std::printf("monkey seed %u from the clock %s (--clock), on %s\n", o.monkeySeed, o.clock.c_str(),
+                o.dataDir.empty() ? "a fresh store (--data-dir)" : "the store in --data-dir");
+  }
+  if (o.monkey && o.dataDir.empty()) {
+    eng::settings().openInMemory();
+  } else {
+    eng::settings().open(o.dataDir.empty() ? defaultDataDir() : o.dataDir);
+  }
   if (!selectHost(o.host)) {
     std::fprintf(stderr, "starhall: cannot use the host \"%s\"\n", o.host.c_str());
     return 2;

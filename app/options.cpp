@@ -25,7 +25,7 @@ constexpr double kMaxMonkeySeconds = 365.0 * 24 * 3600;
 std::string usage() {
   return "usage: starhall [--window-scale F] [--fullscreen] [--data-dir DIR] [--assets DIR]\n"
          "                [--host none|desktop|jni] [--headless] [--script FILE] [--screenshot FILE]\n"
-         "                [--monkey SEED --seconds S]\n";
+         "                [--monkey SEED --seconds S] [--clock YYYY-MM-DDTHH:MM:SS]\n";
 }
 
 bool parseOptions(const std::vector<std::string>& args, Options& o, std::string& error) {
@@ -75,6 +75,8 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
         return false;
       }
       o.seconds = d;
+    } else if (a == "--clock") {
+      if (!value(o.clock)) return false;
     } else if (a == "--window-scale") {
       if (!value(v) || !toFinite(v, d) || d <= 0 || d > 8) {
         error = "--window-scale needs a number in (0, 8]";

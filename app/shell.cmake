@@ -12,11 +12,30 @@ add_library(star_app STATIC
 target_link_libraries(star_app PUBLIC star_engine star_host)
 
 if(TARGET star_sdl)
-  add_executable(starhall ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
-  target_link_libraries(starhall PRIVATE star_app star_sdl)
+  # libstarhall.so: the whole native core (engine, backends, host bridge,
+  # shell, games) as the library a phone host loads. Everything in it is
+  # hidden but the JNI surface and starhall_main; starhall is a thin
+  # executable over it, next to it in the build tree. The tests link the
+  # static libraries instead.
+  add_library(starhall_library SHARED ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
+  set_target_properties(starhall_library PROPERTIES OUTPUT_NAME starhall)
+  target_link_libraries(starhall_library PRIVATE star_app star_sdl)
+  if(TARGET star_jni)
+    target_sources(starhall_library PRIVATE ${CMAKE_CURRENT_LIST_DIR}/jni_exports.cpp)
+  endif()
+  # Nothing the library leaves undefined is looked for in whoever loads it,
+  # and the export list has the last word on what is seen from outside.
+  set(exports ${CMAKE_CURRENT_LIST_DIR}/libstarhall.exports)
+  target_link_options(starhall_library PRIVATE -Wl,--no-undefined -Wl,--version-script=${exports})
+  set_target_properties(starhall_library PROPERTIES LINK_DEPENDS ${exports})
+
+  add_executable(starhall ${CMAKE_CURRENT_LIST_DIR}/executable.cpp)
+  target_link_libraries(starhall PRIVATE starhall_library)
+
   # The hub and the games register their screens at start-up; the games'
   # directories are configured after app/, so each is looked for once the
-  # whole tree is read. A build without a game leaves its hub button inert.
+  # whole tree is read, and every game library found then goes into the
+  # shared library. A build without a game leaves its hub button inert.
   function(starhall_link_games)
     foreach(pair mallow_hall:MALLOW mallow_game:MALLOW_GAME star_game:STAR sudu_game:SUDU
                  elsfk_game:ELSFK flow_game:FLOW)
@@ -24,8 +43,8 @@ if(TARGET star_sdl)
       list(GET pair 0 lib)
       list(GET pair 1 flag)
       if(TARGET ${lib})
-        target_link_libraries(starhall PRIVATE ${lib})
-        target_compile_definitions(starhall PRIVATE STAR_HAVE_${flag}=1)
+        target_link_libraries(starhall_library PRIVATE ${lib})
+        target_compile_definitions(starhall_library PRIVATE STAR_HAVE_${flag}=1)
       endif()
     endforeach()
   endfunction()
@@ -47,3 +66,4 @@ add_custom_target(starhall_assets ALL
 if(TARGET starhall)
   add_dependencies(starhall starhall_assets)
 endif()
+include(${CMAKE_CURRENT_LIST_DIR}/tests/library.cmake)

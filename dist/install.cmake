@@ -4,7 +4,14 @@
 set(STAR_APP_ID com.brontel.star)
 
 if(TARGET starhall)
+  # The game's core, libstarhall.so, is the program's private library: it sits
+  # in lib/starhall, where starhall looks for it relative to itself.
+  set(star_private_libdir ${CMAKE_INSTALL_LIBDIR}/starhall)
+  file(RELATIVE_PATH star_bin_to_lib ${CMAKE_INSTALL_FULL_BINDIR}
+    ${CMAKE_INSTALL_PREFIX}/${star_private_libdir})
+  set_target_properties(starhall PROPERTIES INSTALL_RPATH "$ORIGIN/${star_bin_to_lib}")
   install(TARGETS starhall RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(TARGETS starhall_library LIBRARY DESTINATION ${star_private_libdir} NAMELINK_SKIP)
   # The icons are installed where menus look for them, not with the game's assets.
   install(DIRECTORY ${STAR_ASSET_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/starhall
     PATTERN desktop EXCLUDE)
@@ -20,7 +27,8 @@ if(TARGET starhall)
   # ./check installs into a temporary prefix and plays the installed copy.
   if(STAR_TESTS)
     add_test(NAME installed_copy_plays
-      COMMAND ${CMAKE_CURRENT_LIST_DIR}/installed_copy_test.sh ${CMAKE_BINARY_DIR} ${CMAKE_CURRENT_LIST_DIR}/smoke.script)
+      COMMAND ${CMAKE_CURRENT_LIST_DIR}/installed_copy_test.sh ${CMAKE_BINARY_DIR} ${CMAKE_CURRENT_LIST_DIR}/smoke.script
+              ${CMAKE_CROSSCOMPILING_EMULATOR})
     set_tests_properties(installed_copy_plays PROPERTIES RUN_SERIAL TRUE)
   endif()
 endif()

@@ -2,10 +2,12 @@
 # Installs the build into a temporary prefix, hides the build tree's own asset
 # copy, and plays the installed starhall from another directory on a short
 # script: it must find every asset and exit 0.
-#   installed_copy_test.sh BUILD_DIR SCRIPT
+#   installed_copy_test.sh BUILD_DIR SCRIPT [EMULATOR...]
+# EMULATOR runs the installed program when it is built for another processor.
 set -uo pipefail
 build=$1
 script=$(realpath "$2")
+run=("${@:3}")
 work=$(mktemp -d /tmp/star-install-XXXXXX)
 away="$build/assets.away.$$"
 restore() {
@@ -22,6 +24,7 @@ for f in bin/starhall share/starhall/fonts/fonts.map share/applications/com.bron
          share/icons/hicolor/48x48/apps/starhall.png; do
   [[ -e "$work/prefix/$f" ]] || fail "no $f in the prefix"
 done
+[[ -n $(find "$work/prefix/lib" -name libstarhall.so 2>/dev/null) ]] || fail "no libstarhall.so in the prefix"
 
 appstreamcli validate --no-net "$work/prefix/share/metainfo/com.brontel.star.metainfo.xml" >"$work/as.log" 2>&1 ||
   { cat "$work/as.log"; fail "the metainfo does not validate"; }
@@ -30,7 +33,7 @@ desktop-file-validate "$work/prefix/share/applications/com.brontel.star.desktop"
 
 mkdir -p "$work/run"
 cd "$work/run" || fail "no run directory"
-env -u STAR_ASSET_DIR "$work/prefix/bin/starhall" --headless --data-dir "$work/data" --script "$script" \
+env -u STAR_ASSET_DIR "${run[@]}" "$work/prefix/bin/starhall" --headless --data-dir "$work/data" --script "$script" \
   >"$work/out.log" 2>&1
 rc=$?
 if [[ $rc -ne 0 ]]; then cat "$work/out.log"; fail "starhall exited $rc"; fi
@@ -40,7 +43,7 @@ grep -q "mallowGameLayer" game.txt || fail "the main game did not open"
 
 # Without any assets it says so in one line and exits 2.
 mv "$work/prefix/share/starhall" "$work/prefix/share/starhall.gone"
-env -u STAR_ASSET_DIR "$work/prefix/bin/starhall" --headless --data-dir "$work/data" >"$work/none.log" 2>&1
+env -u STAR_ASSET_DIR "${run[@]}" "$work/prefix/bin/starhall" --headless --data-dir "$work/data" >"$work/none.log" 2>&1
 rc=$?
 [[ $rc -eq 2 ]] || fail "without assets the exit was $rc, not 2"
 [[ $(wc -l <"$work/none.log") -eq 1 ]] || { cat "$work/none.log"; fail "without assets it did not say so in one line"; }

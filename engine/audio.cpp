@@ -23,6 +23,9 @@ Audio::Audio() : backend_(std::make_unique<RecordingAudio>()) {}
 std::unique_ptr<AudioBackend> Audio::setBackend(std::unique_ptr<AudioBackend> b) {
   if (!b) b = std::make_unique<RecordingAudio>();
   std::swap(b, backend_);
+  // The new backend plays nothing yet: no music is left to pause or resume.
+  music_.clear();
+  musicPaused_ = false;
   return b;
 }
 

@@ -45,7 +45,7 @@ class RecordingAudio : public AudioBackend {
 class Audio {
  public:
   static Audio& get();
-  // Installs a backend (null: a recording one). Returns the old one.
+  // Installs a backend (null: a recording one), playing nothing yet. Returns the old one.
   std::unique_ptr<AudioBackend> setBackend(std::unique_ptr<AudioBackend> b);
   AudioBackend& backend() { return *backend_; }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "engine/audio.h"
 #include "engine/java_bridge.h"
@@ -13,17 +14,23 @@ namespace eng {
 
 Driver::Driver() {
   Audio::get().setObserver([this](const std::string& kind, const std::string& path) {
-    sounds_.push_back(kind + " " + path);
+    keep(sounds_, kind + " " + path);
     if (echo_) std::printf("%s %s\n", kind.c_str(), path.c_str());
   });
   setHostCallObserver([this](const std::string& method) {
-    hostCalls_.push_back(method);
+    keep(hostCalls_, method);
     if (echo_) std::printf("host %s\n", method.c_str());
   });
   setLogSink([this](const std::string& line) {
-    logs_.push_back(line);
+    keep(logs_, line);
     std::fprintf(stderr, "%s\n", line.c_str());
   });
+}
+
+void Driver::keep(std::vector<std::string>& heard, std::string entry) {
+  // The oldest window goes in one step, so each entry is moved once on average.
+  if (heard.size() >= 2 * kHeardWindow) heard.erase(heard.begin(), heard.end() - kHeardWindow);
+  heard.push_back(std::move(entry));
 }
 
 Driver::~Driver() {

@@ -41,7 +41,10 @@ class Driver {
   Vec2 centreOf(const std::string& name) const;
   bool tapNode(const std::string& name);
 
-  // Everything heard since the start: "music PATH", "effect PATH", host method names, log lines.
+  // What was heard lately: "music PATH", "effect PATH", host method names, log
+  // lines. Each list keeps at least the last kHeardWindow entries (and never
+  // twice as many), so a run of any length holds a bounded amount.
+  static constexpr size_t kHeardWindow = 10000;
   const std::vector<std::string>& sounds() const { return sounds_; }
   const std::vector<std::string>& hostCalls() const { return hostCalls_; }
   const std::vector<std::string>& logs() const { return logs_; }
@@ -53,6 +56,8 @@ class Driver {
   void setEcho(bool e) { echo_ = e; }
 
  private:
+  static void keep(std::vector<std::string>& heard, std::string entry);
+
   std::vector<std::string> sounds_, hostCalls_, logs_;
   bool echo_ = false, fingerDown_ = false;
   Vec2 finger_;

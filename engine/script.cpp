@@ -156,26 +156,34 @@ Key keyNamed(const std::string& name) {
 }
 
 bool runMonkey(unsigned seed, double seconds, Driver& d, const std::function<void()>& restart) {
+  // The engine's own mapping of the generator's words, one draw per
+  // statement: the standard distributions differ between libraries, and two
+  // draws in one expression come in whichever order the compiler likes.
   std::mt19937 rng(seed);
-  auto coord = [&](float max) { return std::uniform_real_distribution<float>(0, max)(rng); };
+  auto coord = [&](float max) { return max * static_cast<float>(rng() >> 8) / 16777216.0f; };
+  auto below = [&](uint32_t n) { return static_cast<int>(rng() % n); };
   double start = Stage::get().time();
   long steps = 0, restarts = 0;
   std::vector<std::string> failures;
   while (Stage::get().time() - start < seconds && failures.size() < 20) {
-    int kind = std::uniform_int_distribution<int>(0, 99)(rng);
-    Size area = Stage::get().designSize();
-    Vec2 p(coord(area.width), coord(area.height));
+    const int kind = below(100);
+    const Size area = Stage::get().designSize();
+    const float x = coord(area.width);
+    const float y = coord(area.height);
+    const Vec2 p(x, y);
     if (kind < 60) {
       d.tap(p);
     } else if (kind < 85) {
-      Vec2 q = p + Vec2(coord(200) - 100, coord(200) - 100);
-      d.drag(p, q, 1 + static_cast<int>(coord(10)));
+      const float dx = coord(200) - 100;
+      const float dy = coord(200) - 100;
+      const int moves = 1 + static_cast<int>(coord(10));
+      d.drag(p, p + Vec2(dx, dy), moves);
     } else if (kind < 88) {
       d.back();
     } else {
       d.advance(coord(3));
     }
-    d.advance(Driver::kFrame * (1 + std::uniform_int_distribution<int>(0, 20)(rng)));
+    d.advance(Driver::kFrame * (1 + below(21)));
     ++steps;
     for (auto& f : checkInvariants()) failures.push_back("step " + std::to_string(steps) + ": " + f);
     if (endRequested()) {

@@ -32,7 +32,13 @@ Key keyNamed(const std::string& name);
 // Feeds random taps, drags and back keys for `seconds` of virtual time,
 // checking the invariants after every step. restart() brings up the first
 // scene again whenever the game ends itself. Prints a one-line summary; false
-// when any check failed.
+// when any check failed. The draws come in a fixed order from a fixed mapping
+// of the generator, so a seed plays the same run on every build and machine,
+// given the same clock (the games seed from it: fix it first, kMonkeyClock)
+// and the same stored state.
+// Where a monkey run's fixed clock starts unless told otherwise (local time).
+inline constexpr const char* kMonkeyClock = "2025-01-01T12:00:00";
+
 bool runMonkey(unsigned seed, double seconds, Driver& driver, const std::function<void()>& restart);
 
 }  // namespace eng

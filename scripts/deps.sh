@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a step needs, only when some are missing.
-#   scripts/deps.sh play|check|assets|bench|package
+#   scripts/deps.sh play|check|assets|bench|package|arm64|bench-arm64
 set -euo pipefail
 
 build=(cmake ninja-build g++ pkg-config libsqlite3-dev libtinyxml2-dev nlohmann-json3-dev
@@ -10,6 +10,14 @@ check=(libgtest-dev libgmock-dev openjdk-17-jdk-headless xvfb xauth appstream de
 assets=(python3 python3-cairo lame vorbis-tools libjpeg-turbo-progs fontconfig)
 bench=(libbenchmark-dev)
 package=(dpkg-dev file)
+# The ARM64 cross build (scripts/check-arm64): Debian's cross toolchain, qemu
+# to run what it builds, and the arm64 builds of the libraries. SDL2_mixer's
+# arm64 package needs its JACK library named: apt does not pick one itself.
+arm64=(cmake ninja-build pkg-config g++-aarch64-linux-gnu qemu-user openjdk-17-jdk-headless
+       libc6:arm64 libstdc++6:arm64 libsqlite3-dev:arm64 libtinyxml2-dev:arm64
+       libsdl2-dev:arm64 libsdl2-image-dev:arm64 libsdl2-ttf-dev:arm64 libsdl2-mixer-dev:arm64
+       libjack-jackd2-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64
+       fonts-wqy-microhei fonts-dejavu-core fonts-liberation2 fonts-comic-neue)
 
 case "${1:-play}" in
   play) want=("${build[@]}") ;;
@@ -17,7 +25,9 @@ case "${1:-play}" in
   assets) want=("${assets[@]}") ;;
   bench) want=("${build[@]}" "${bench[@]}") ;;
   package) want=("${build[@]}" "${package[@]}") ;;
-  *) echo "usage: $0 play|check|assets|bench|package" >&2; exit 2 ;;
+  arm64) want=("${arm64[@]}" "${assets[@]}") ;;
+  bench-arm64) want=("${arm64[@]}" libbenchmark-dev:arm64) ;;
+  *) echo "usage: $0 play|check|assets|bench|package|arm64|bench-arm64" >&2; exit 2 ;;
 esac
 
 missing=()
@@ -35,5 +45,8 @@ if [[ $(id -u) -ne 0 ]]; then
   as_root=(sudo)
 fi
 export DEBIAN_FRONTEND=noninteractive
+if [[ " ${missing[*]}" == *:arm64* ]] && ! dpkg --print-foreign-architectures | grep -qx arm64; then
+  "${as_root[@]}" dpkg --add-architecture arm64
+fi
 "${as_root[@]}" apt-get update -qq
 "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

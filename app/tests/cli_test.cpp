@@ -36,10 +36,13 @@ Outcome starhall(const std::vector<std::string>& args, rlim_t fileLimit = 0) {
       setrlimit(RLIMIT_FSIZE, &limit);
     }
     std::vector<char*> argv;
+#if defined(STARHALL_EMULATOR)
+    argv.push_back(const_cast<char*>(STARHALL_EMULATOR));  // a cross build's binary
+#endif
     argv.push_back(const_cast<char*>(STARHALL_BINARY));
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
-    execv(STARHALL_BINARY, argv.data());
+    execv(argv[0], argv.data());
     _exit(127);
   }
   Outcome run;

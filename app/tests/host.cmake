@@ -20,7 +20,9 @@ endif()
 # without them (configure a second build with -DSTAR_SANITIZE=OFF to run it).
 option(STAR_JNI_TESTS "Build the host bridge test that runs a Java VM (needs a JDK)" ON)
 set(host_jni_test OFF)
-if(STAR_TESTS AND STAR_JNI_TESTS AND TARGET star_jni AND NOT STAR_SANITIZE)
+# A cross build has no VM of the target to run them with.
+if(STAR_TESTS AND STAR_JNI_TESTS AND TARGET star_jni AND JAVA_JVM_LIBRARY AND NOT STAR_SANITIZE
+   AND NOT CMAKE_CROSSCOMPILING)
   find_package(Java COMPONENTS Development)  # javac, from the JDK the JNI backend uses
   set(host_jni_test ${Java_FOUND})
 endif()
@@ -47,8 +49,10 @@ if(host_jni_test)
   add_custom_target(host_test_classes DEPENDS ${class_files})
 
   star_test(host_jni_test
-    SOURCES ${CMAKE_CURRENT_LIST_DIR}/host_jni_test.cpp
-    LIBS star_host ${JAVA_JVM_LIBRARY})
-  add_dependencies(host_jni_test host_test_classes)
-  target_compile_definitions(host_jni_test PRIVATE STAR_HOST_TEST_CLASSES="${class_dir}")
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/host_jni_test.cpp ${CMAKE_CURRENT_LIST_DIR}/jni_local_refs.cpp
+    LIBS star_host ${JAVA_JVM_LIBRARY} ${CMAKE_DL_LIBS})
+  # The host classes load libstarhall.so for the game's callbacks.
+  add_dependencies(host_jni_test host_test_classes starhall_library)
+  target_compile_definitions(host_jni_test PRIVATE STAR_HOST_TEST_CLASSES="${class_dir}"
+    STAR_NATIVE_LIBRARY="$<TARGET_FILE:starhall_library>")
 endif()

@@ -1,26 +1,24 @@
 // The host bridge against a real Java VM running the test host classes of
 // app/tests/java. The VM runs with -Xcheck:jni and its messages are captured:
-// any complaint (a leaked local reference, an exception left unchecked) fails
-// the test that caused it.
+// any complaint (an exception left unchecked) fails the test that caused it.
+// Local references are counted through the VM's function table.
 #include <gtest/gtest.h>
 #include <jni.h>
 
-#include <algorithm>
 #include <climits>
 #include <functional>
-#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "app/host_bridge.h"
 #include "app/host_call.h"
 #include "app/host_select.h"
-#include "app/jni_helper.h"
 #include "app/tests/host_call_rows.h"
 #include "app/tests/host_test_support.h"
+#include "app/tests/jni_local_refs.h"
+#include "app/tests/test_vm.h"
 #include "engine/backend/jni/java_vm.h"
 #include "engine/backend/jni/jni_java_bridge.h"
 
@@ -29,57 +27,15 @@ namespace {
 using eng::JavaValue;
 using host_rows::kProbeClass;
 
-std::string& vmOutput() {
-  static std::string text;
-  return text;
-}
+std::string& vmOutput() { return test_vm::output(); }
 
-jint JNICALL captureVmOutput(FILE*, const char* format, va_list args) {
-  char buffer[4096];
-  const int n = std::vsnprintf(buffer, sizeof buffer, format, args);
-  if (n > 0) vmOutput().append(buffer, std::min<size_t>(static_cast<size_t>(n), sizeof buffer - 1));
-  return n;
-}
-
-// The process's VM, started once with the test classes and the game's callbacks.
+// The process's VM, started once with the test classes. The host's classes
+// load libstarhall.so for the game's callbacks, as a phone host does; the
+// bridge under test here is this executable's own.
 JavaVM* testVm() {
   static JavaVM* vm = [] {
-    std::string classPath = "-Djava.class.path=" STAR_HOST_TEST_CLASSES;
-    JavaVMOption options[] = {
-        {const_cast<char*>(classPath.c_str()), nullptr},
-        {const_cast<char*>("-Xcheck:jni"), nullptr},
-        {const_cast<char*>("-Xmx64m"), nullptr},
-        {const_cast<char*>("vfprintf"), reinterpret_cast<void*>(&captureVmOutput)},
-    };
-    JavaVMInitArgs args{};
-    args.version = JNI_VERSION_1_8;
-    args.nOptions = sizeof options / sizeof options[0];
-    args.options = options;
-    JavaVM* created = nullptr;
-    void* env = nullptr;
-    if (JNI_CreateJavaVM(&created, &env, &args) != JNI_OK) return static_cast<JavaVM*>(nullptr);
-    // An executable cannot be loaded with System.loadLibrary: hand the VM the
-    // exported callbacks directly.
-    auto* jni = static_cast<JNIEnv*>(env);
-    jclass helper = jni->FindClass("com/brontel/util/JNIHelper");
-    auto native = [](const char* name, const char* signature, auto* function) {
-      return JNINativeMethod{const_cast<char*>(name), const_cast<char*>(signature),
-                             reinterpret_cast<void*>(function)};
-    };
-    const JNINativeMethod natives[] = {
-        native("exitGame", "()V", &Java_com_brontel_util_JNIHelper_exitGame),
-        native("setUserInfo", "(J)V", &Java_com_brontel_util_JNIHelper_setUserInfo),
-        native("setEntries", "()V", &Java_com_brontel_util_JNIHelper_setEntries),
-        native("onNetworkStateChanged", "()V",
-               &Java_com_brontel_util_JNIHelper_onNetworkStateChanged),
-        native("onVideoComplete", "()V", &Java_com_brontel_util_JNIHelper_onVideoComplete),
-        native("showNotice", "()V", &Java_com_brontel_util_JNIHelper_showNotice),
-    };
-    if (!helper ||
-        jni->RegisterNatives(helper, natives, static_cast<jint>(std::size(natives))) != JNI_OK) {
-      return static_cast<JavaVM*>(nullptr);
-    }
-    jni->DeleteLocalRef(helper);
+    JavaVM* created = test_vm::start();
+    if (!created || !jni_refs::install(created)) return static_cast<JavaVM*>(nullptr);
     return created;
   }();
   return vm;
@@ -145,35 +101,13 @@ class JniHostTest : public host_test::HostTest {
   }
 
   // The calls the Java side recorded since the last drain (plain ASCII).
-  std::string drainCalls() {
-    jclass log = env->FindClass("bridgetest/CallLog");
-    jmethodID drain = env->GetStaticMethodID(log, "drain", "()Ljava/lang/String;");
-    auto text = static_cast<jstring>(env->CallStaticObjectMethod(log, drain));
-    EXPECT_FALSE(env->ExceptionCheck());
-    const char* chars = env->GetStringUTFChars(text, nullptr);
-    std::string out(chars);
-    env->ReleaseStringUTFChars(text, chars);
-    env->DeleteLocalRef(text);
-    env->DeleteLocalRef(log);
-    return out;
-  }
+  std::string drainCalls() { return test_vm::drainCalls(env); }
 
   void setNetworkOk(bool ok) {
     jclass handler = env->FindClass("com/brontel/AppHandler");
     env->SetStaticBooleanField(handler, env->GetStaticFieldID(handler, "networkOk", "Z"),
                                ok ? JNI_TRUE : JNI_FALSE);
     env->DeleteLocalRef(handler);
-  }
-
-  // The host calling one of the game's native callbacks.
-  void hostCallsBack(const char* which, jlong arg) {
-    jclass probe = env->FindClass(kProbeClass);
-    jmethodID callBack = env->GetStaticMethodID(probe, "callBack", "(Ljava/lang/String;J)V");
-    jstring name = env->NewStringUTF(which);
-    env->CallStaticVoidMethod(probe, callBack, name, arg);
-    EXPECT_FALSE(env->ExceptionCheck());
-    env->DeleteLocalRef(name);
-    env->DeleteLocalRef(probe);
   }
 
   JNIEnv* env = nullptr;
@@ -275,59 +209,34 @@ TEST_F(JniHostTest, AJavaExceptionIsLoggedClearedAndGivesTheNeutralResult) {
   EXPECT_EQ(xGetGameId(), 7);
 }
 
-TEST_F(JniHostTest, TheHostsCallbacksReachTheGame) {
-  struct Case {
-    const char* which;
-    jlong arg;
-    std::vector<std::string> lines;
-    bool ends;
-  };
-  const Case cases[] = {
-      {"setUserInfo", 1234567890123LL, {"###UserID:1234567890123"}, false},
-      {"setUserInfo", LLONG_MIN, {"###UserID:-9223372036854775808"}, false},
-      {"setEntries", 0, {}, false},
-      {"onNetworkStateChanged", 0, {}, false},
-      {"onVideoComplete", 0, {}, false},
-      {"showNotice", 0, {}, false},
-      {"exitGame", 0, {}, true},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.which);
-    lines.clear();
-    eng::clearEndRequest();
-    hostCallsBack(c.which, c.arg);
-    EXPECT_EQ(lines, c.lines);
-    EXPECT_EQ(eng::endRequested(), c.ends);
-  }
-}
-
-TEST_F(JniHostTest, TheBackKeyGoesToJavaWhichEndsTheGame) {
-  xPressBack();
-  EXPECT_EQ(drainCalls(), "onPressBack()\n");
-  EXPECT_TRUE(eng::endRequested());
-}
-
 // The display thread never returns to Java, so whatever a call leaves behind
-// stays. Inside a frame planned for 16 references, 10,000 calls of every kind
-// must not make the checking VM warn.
+// stays: 10,000 calls of every kind, the failing ones too, leave no local
+// reference.
 TEST_F(JniHostTest, CallsLeaveNoLocalReferenceBehind) {
-  ASSERT_EQ(env->PushLocalFrame(16), JNI_OK);
+  const long before = jni_refs::live();
   const auto& rows = host_rows::rows();
   for (int i = 0; i < 10000; ++i) rows[static_cast<size_t>(i) % rows.size()].call();
   call_java(kProbeClass, "boom");           // the exception path
   call_java("bridgetest/Missing", "ping");  // the lookup failure path
-  env->PopLocalFrame(nullptr);
+  call_java_return_str(kProbeClass, "nothing");
+  EXPECT_EQ(jni_refs::live() - before, 0);
   drainCalls();
-  EXPECT_EQ(vmOutput().find("JNI local refs"), std::string::npos) << vmOutput();
 }
 
-// The check above can fail: references left in such a frame make the VM warn.
-TEST_F(JniHostTest, TheCheckingVmWarnsAboutLeftReferences) {
-  ASSERT_EQ(env->PushLocalFrame(16), JNI_OK);
-  for (int i = 0; i < 100; ++i) env->NewStringUTF("left behind");
+// The count above can fail: references left behind show, and those a popped
+// frame frees do not.
+TEST_F(JniHostTest, LeftReferencesAreCounted) {
+  const long before = jni_refs::live();
+  ASSERT_EQ(env->PushLocalFrame(128), JNI_OK);
+  std::vector<jstring> left;
+  for (int i = 0; i < 100; ++i) left.push_back(env->NewStringUTF("left behind"));
+  EXPECT_EQ(jni_refs::live() - before, 100);
+  for (jstring s : left) env->DeleteLocalRef(s);
+  EXPECT_EQ(jni_refs::live(), before);
+  env->NewStringUTF("freed with its frame");
+  EXPECT_EQ(jni_refs::live() - before, 1);
   env->PopLocalFrame(nullptr);
-  EXPECT_NE(vmOutput().find("JNI local refs"), std::string::npos) << vmOutput();
-  vmOutput().clear();
+  EXPECT_EQ(jni_refs::live(), before);
 }
 
 TEST_F(JniHostTest, SelectingTheJavaHostUsesTheRunningVm) {

@@ -6,6 +6,7 @@
 #include "elsfk/elsfk_define.h"
 #include "elsfk/tests/expected_levels.h"
 #include "elsfk/tests/log_capture.h"
+#include "engine/testing/rerun_self.h"
 
 namespace {
 
@@ -73,6 +74,7 @@ TEST(ElsfkEndgameTarget, RisesWithEveryLevel) {
 
 TEST(ElsfkDefineInstance, IsMadeOnceAndLogsItsBirthOnce) {
   // In a fresh process, so that no earlier test has made the instance yet.
+  STAR_SKIP_UNLESS_SELF_RERUNS();
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {

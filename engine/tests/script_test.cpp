@@ -1,9 +1,13 @@
 // Replaying scripts and the monkey.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <random>
 #include <sstream>
 
+#include "engine/audio.h"
 #include "engine/input.h"
+#include "engine/log.h"
 #include "engine/invariants.h"
 #include "engine/layer.h"
 #include "engine/clock.h"
@@ -131,4 +135,51 @@ TEST_F(Scripted, MonkeyReportsFailedChecks) {
   EXPECT_NE(out.find("monkey seed 7:"), std::string::npos);
   EXPECT_NE(out.find("1 failed checks"), std::string::npos);
   EXPECT_TRUE(runMonkey(8, 10, h, [] {}));
+}
+
+// The monkey's first touch lands where the seed's first words say, x before
+// y, through the engine's own mapping of the words: the same on every
+// compiler, standard library and machine.
+TEST_F(Scripted, MonkeyTakesItsDrawsInAFixedOrder) {
+  std::mt19937 words(11);
+  ASSERT_LT(words() % 100, 85u);  // seed 11 starts with a tap or a drag
+  const float x = 540 * static_cast<float>(words() >> 8) / 16777216.0f;
+  const float y = 960 * static_cast<float>(words() >> 8) / 16777216.0f;
+  testing::internal::CaptureStdout();
+  runMonkey(11, 0.01, h, [] {});
+  testing::internal::GetCapturedStdout();
+  ASSERT_FALSE(touches.empty());
+  EXPECT_EQ(touches[0], "down " + std::to_string(int(x)) + " " + std::to_string(int(y)));
+}
+
+// A long headless run keeps what it heard lately, not everything: the newest
+// entries stay, the oldest go, and the lists stay bounded.
+TEST(DriverHeard, KeepsABoundedWindowOfTheNewest) {
+  Harness h;
+  const size_t total = 3 * Driver::kHeardWindow + 7;
+  struct Case {
+    const char* what;
+    std::function<void(size_t)> hear;
+    std::function<const std::vector<std::string>&()> heard;
+    std::function<std::string(size_t)> entry;
+  };
+  const Case cases[] = {
+      {"log lines", [](size_t i) { log("line %zu", i); }, [&]() -> const auto& { return h.logs(); },
+       [](size_t i) { return "line " + std::to_string(i); }},
+      {"sounds", [](size_t i) { Audio::get().playEffect("fx/" + std::to_string(i) + ".mp3"); },
+       [&]() -> const auto& { return h.sounds(); },
+       [](size_t i) { return "effect fx/" + std::to_string(i) + ".mp3"; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::internal::CaptureStderr();
+    for (size_t i = 0; i < total; ++i) c.hear(i);
+    testing::internal::GetCapturedStderr();
+    const auto& heard = c.heard();
+    EXPECT_GE(heard.size(), Driver::kHeardWindow);
+    EXPECT_LE(heard.size(), 2 * Driver::kHeardWindow);
+    EXPECT_EQ(heard.back(), c.entry(total - 1));
+    EXPECT_EQ(heard[heard.size() - Driver::kHeardWindow], c.entry(total - Driver::kHeardWindow));
+    EXPECT_NE(heard.front(), c.entry(0));
+  }
 }

@@ -15,6 +15,7 @@
 #include "engine/scheduler.h"
 #include "engine/stage.h"
 #include "engine/testing/harness.h"
+#include "engine/testing/rerun_self.h"
 
 using namespace eng;
 
@@ -157,6 +158,7 @@ class TeardownAtExit : public ::testing::Test {
 // status is the program's own (a sanitizer's finding would change it).
 TEST_F(TeardownAtExit, ExitWhileASceneRunsReleasesEveryNodeSafely) {
   // The scene's nodes go in the order their holders let go; the one held elsewhere goes last.
+  STAR_SKIP_UNLESS_SELF_RERUNS();
   const std::string inTheScene = "(a node [^\n]* went\n){" + std::to_string(1 + std::size(kHolders)) + "}";
   EXPECT_EXIT(runThenExit(), ::testing::ExitedWithCode(3), "^" + inTheScene + "the node held elsewhere went\n$");
 }

@@ -3,6 +3,7 @@
 
 #include "app/host_bridge.h"
 #include "app/ui_utils.h"
+#include "engine/audio.h"
 #include "engine/input.h"
 #include "engine/invariants.h"
 #include "engine/layout.h"
@@ -31,6 +32,9 @@ void mallowHallScene::init() {
   mallowRole::initStatic();
   mallowProfile::initStatic();
   mallowMusic::getInstance()->music(kMusic);
+  // Built silent, the hall leaves nothing to resume: music paused in an
+  // earlier hall would otherwise come back when the switch is turned on.
+  if (!mallowMusic::m_music) eng::Audio::get().stopMusic();
 
   hallNode_ = eng::loadLayout(kLayout);
   if (hallNode_) {

@@ -2,12 +2,16 @@
 
 #include <dlfcn.h>
 
+#include <atomic>
 #include <cstdlib>
 
 #include "engine/log.h"
 
 namespace eng::jni {
 namespace {
+
+// Written by the loading thread, read by the display thread.
+std::atomic<JavaVM*> kept{nullptr};
 
 using CreateVmFn = jint (*)(JavaVM**, void**, void*);
 using CreatedVmsFn = jint (*)(JavaVM**, jsize, jsize*);
@@ -32,7 +36,10 @@ void* openJvmLibrary() {
 
 }  // namespace
 
+void keepJavaVm(JavaVM* vm) { kept.store(vm); }
+
 JavaVM* runningJavaVm() {
+  if (JavaVM* vm = kept.load()) return vm;
   // Only a VM already in the process counts; nothing is loaded to ask.
   auto created = reinterpret_cast<CreatedVmsFn>(dlsym(RTLD_DEFAULT, "JNI_GetCreatedJavaVMs"));
   if (!created) return nullptr;

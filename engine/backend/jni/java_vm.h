@@ -1,6 +1,8 @@
 #pragma once
 // The process's Java VM through the invocation interface, and the calling
-// thread's environment in it.
+// thread's environment in it. Nothing here links a VM: a phone host hands its
+// VM over when it loads the library (JNI_OnLoad), and a desktop run loads one
+// only when it starts it.
 #include <jni.h>
 
 #include <string>
@@ -8,8 +10,11 @@
 
 namespace eng::jni {
 
-// The VM already running in this process (an embedding host or a test made
-// it), or null.
+// The VM the host loaded the library into; kept for the life of the process.
+void keepJavaVm(JavaVM* vm);
+
+// The VM kept from the host, else one already running in this process (a
+// test made it), else null.
 JavaVM* runningJavaVm();
 
 // Starts the process's VM with these options ("-Djava.class.path=dir").

@@ -4,6 +4,8 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#elif defined(__aarch64__) && defined(__ARM_NEON)
+#include <arm_neon.h>
 #endif
 
 namespace eng::sdl::spans {
@@ -156,6 +158,101 @@ void add(uint32_t* dst, const uint32_t* src, int n, const Modulation& m) {
   portable::add(dst + i, src + i, n - i, m);
 }
 }  // namespace sse2
+#endif
+
+#if !defined(__SSE2__) && defined(__aarch64__) && defined(__ARM_NEON)
+namespace {
+// The same lane arithmetic as the SSE2 set, in NEON: pixels widened to 16-bit
+// lanes, two pixels a vector.
+inline uint16x8_t low16(uint8x16_t v) { return vmovl_u8(vget_low_u8(v)); }
+inline uint16x8_t high16(uint8x16_t v) { return vmovl_high_u8(v); }
+inline uint8x16_t narrow(uint16x8_t lo, uint16x8_t hi) { return vcombine_u8(vmovn_u16(lo), vmovn_u16(hi)); }
+
+// (a * b) >> 16 in each lane.
+inline uint16x8_t mulHigh(uint16x8_t a, uint16x8_t b) {
+  return vcombine_u16(vshrn_n_u32(vmull_u16(vget_low_u16(a), vget_low_u16(b)), 16),
+                      vshrn_n_u32(vmull_high_u16(a, b), 16));
+}
+
+// Each pixel's alpha lane copied over its four lanes.
+inline uint16x8_t spreadAlpha(uint16x8_t v) {
+  return vcombine_u16(vdup_lane_u16(vget_low_u16(v), 3), vdup_lane_u16(vget_high_u16(v), 3));
+}
+
+// x * keep / 255, rounded.
+inline uint16x8_t keptPart(uint16x8_t d16, uint16x8_t keep16) {
+  return mulHigh(vaddq_u16(vmulq_u16(d16, keep16), vdupq_n_u16(128)), vdupq_n_u16(257));
+}
+
+inline uint16x8_t modulated88(uint16x8_t s16, uint16x8_t scale) { return mulHigh(vshlq_n_u16(s16, 8), scale); }
+
+inline uint16x8_t overModulated2(uint16x8_t s16, uint16x8_t d16, uint16x8_t scale) {
+  uint16x8_t sm = modulated88(s16, scale);
+  uint16x8_t inv = vsubq_u16(vdupq_n_u16(65280), spreadAlpha(sm));
+  uint16x8_t keep = vaddq_u16(inv, vshrq_n_u16(inv, 8));
+  uint16x8_t dm = mulHigh(vshlq_n_u16(d16, 8), keep);
+  return vshrq_n_u16(vqaddq_u16(vqaddq_u16(sm, dm), vdupq_n_u16(128)), 8);
+}
+
+inline uint16x8_t scaleVector(const Modulation& m) {
+  const uint16_t lanes[8] = {m.scale[0], m.scale[1], m.scale[2], m.scale[3],
+                             m.scale[0], m.scale[1], m.scale[2], m.scale[3]};
+  return vld1q_u16(lanes);
+}
+}  // namespace
+
+namespace neon {
+void over(uint32_t* dst, const uint32_t* src, int n) {
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    uint32x4_t s = vld1q_u32(src + i);
+    uint32x4_t alpha = vshrq_n_u32(s, 24);
+    if (vminvq_u32(alpha) == 255) {
+      vst1q_u32(dst + i, s);
+      continue;
+    }
+    if (vmaxvq_u32(alpha) == 0) continue;
+    uint8x16_t d = vreinterpretq_u8_u32(vld1q_u32(dst + i));
+    // 255 - a in each byte of its pixel.
+    uint8x16_t keep = vreinterpretq_u8_u32(vmulq_n_u32(vsubq_u32(vdupq_n_u32(255), alpha), 0x01010101u));
+    uint8x16_t kept = narrow(keptPart(low16(d), low16(keep)), keptPart(high16(d), high16(keep)));
+    vst1q_u32(dst + i, vreinterpretq_u32_u8(vaddq_u8(vreinterpretq_u8_u32(s), kept)));
+  }
+  portable::over(dst + i, src + i, n - i);
+}
+
+void overModulated(uint32_t* dst, const uint32_t* src, int n, const Modulation& m) {
+  const uint16x8_t scale = scaleVector(m);
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    uint32x4_t s32 = vld1q_u32(src + i);
+    if (vmaxvq_u32(s32) == 0) continue;
+    uint8x16_t s = vreinterpretq_u8_u32(s32);
+    uint8x16_t d = vreinterpretq_u8_u32(vld1q_u32(dst + i));
+    uint8x16_t out = narrow(overModulated2(low16(s), low16(d), scale), overModulated2(high16(s), high16(d), scale));
+    vst1q_u32(dst + i, vreinterpretq_u32_u8(out));
+  }
+  portable::overModulated(dst + i, src + i, n - i, m);
+}
+
+void add(uint32_t* dst, const uint32_t* src, int n, const Modulation& m) {
+  const uint16x8_t scale = scaleVector(m), half = vdupq_n_u16(128);
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    uint32x4_t s32 = vandq_u32(vld1q_u32(src + i), vdupq_n_u32(0x00FFFFFF));
+    if (vmaxvq_u32(s32) == 0) continue;
+    uint8x16_t s = vreinterpretq_u8_u32(s32);
+    if (!m.identity) {
+      uint16x8_t lo = vshrq_n_u16(vaddq_u16(modulated88(low16(s), scale), half), 8);
+      uint16x8_t hi = vshrq_n_u16(vaddq_u16(modulated88(high16(s), scale), half), 8);
+      s = narrow(lo, hi);
+    }
+    uint8x16_t d = vreinterpretq_u8_u32(vld1q_u32(dst + i));
+    vst1q_u32(dst + i, vreinterpretq_u32_u8(vqaddq_u8(d, s)));
+  }
+  portable::add(dst + i, src + i, n - i, m);
+}
+}  // namespace neon
 #endif
 
 Modulation Modulation::of(Color4 t) {

@@ -55,6 +55,16 @@ TEST_F(SoundTest, MusicTurnedOnInAHallBuiltSilentWaitsForTheNextHall) {
   EXPECT_EQ(h.audio().music, "mallowBlock/music/bg.mp3");
 }
 
+TEST_F(SoundTest, MusicPausedInAnEarlierHallStaysSilentWhenTurnedOnInAHallBuiltSilent) {
+  openSound();
+  ASSERT_TRUE(tapVisible("bg_on"));  // paused in this hall
+  openSound();                       // the next hall is built silent
+  ASSERT_TRUE(tapVisible("bg_off"));
+  EXPECT_FALSE(eng::Audio::get().musicPlaying());
+  openHall();
+  EXPECT_TRUE(eng::Audio::get().musicPlaying());
+}
+
 TEST_F(SoundTest, TheEffectsSwitchSilencesEveryEffectAtOnce) {
   openSound();
   ASSERT_TRUE(tapVisible("yinxiao_on"));

@@ -1,5 +1,5 @@
 // The blending kernels against the exact arithmetic, and the portable and
-// SSE2 builds against each other.
+// vector (SSE2 or NEON) sets against each other.
 #include "engine/backend/sdl/blend_spans.h"
 
 #include <gtest/gtest.h>
@@ -22,8 +22,8 @@ struct KernelSet {
 
 const KernelSet kSets[] = {
     {"portable", portable::over, portable::overModulated, portable::add},
-#if defined(__SSE2__)
-    {"sse2", sse2::over, sse2::overModulated, sse2::add},
+#if defined(STAR_HAVE_SIMD_SPANS)
+    {kSimdName, simd::over, simd::overModulated, simd::add},
 #endif
 };
 
@@ -97,8 +97,8 @@ TEST_P(KernelTest, EveryChannelRoundsToTheExactBlend) {
 INSTANTIATE_TEST_SUITE_P(Spans, KernelTest, ::testing::ValuesIn(kSets),
                          [](const auto& info) { return std::string(info.param.name); });
 
-#if defined(__SSE2__)
-TEST(Spans, Sse2GivesThePortableBytes) {
+#if defined(STAR_HAVE_SIMD_SPANS)
+TEST(Spans, TheVectorSetGivesThePortableBytes) {
   std::mt19937 rng(11);
   for (int trial = 0; trial < 2000; ++trial) {
     int n = static_cast<int>(rng() % 40);
@@ -112,13 +112,13 @@ TEST(Spans, Sse2GivesThePortableBytes) {
       std::vector<uint32_t> a = dst, b = dst;
       if (op == 0) {
         portable::over(a.data(), src.data(), n);
-        sse2::over(b.data(), src.data(), n);
+        simd::over(b.data(), src.data(), n);
       } else if (op == 1) {
         portable::overModulated(a.data(), src.data(), n, m);
-        sse2::overModulated(b.data(), src.data(), n, m);
+        simd::overModulated(b.data(), src.data(), n, m);
       } else {
         portable::add(a.data(), src.data(), n, m);
-        sse2::add(b.data(), src.data(), n, m);
+        simd::add(b.data(), src.data(), n, m);
       }
       ASSERT_EQ(a, b) << "kernel " << op << ", " << n << " pixels";
     }

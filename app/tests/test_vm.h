@@ -1,0 +1,65 @@
+#pragma once
+// The Java VM the tests against real Java classes start: the test host
+// classes of app/tests/java on its class path, the built libstarhall.so named
+// for the host's classes to load, -Xcheck:jni, and everything the VM prints
+// captured. Needs STAR_HOST_TEST_CLASSES and STAR_NATIVE_LIBRARY.
+#include <gtest/gtest.h>
+#include <jni.h>
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace test_vm {
+
+// What the VM printed (its checks' complaints among it).
+inline std::string& output() {
+  static std::string text;
+  return text;
+}
+
+inline jint JNICALL captureOutput(FILE*, const char* format, va_list args) {
+  char buffer[4096];
+  const int n = std::vsnprintf(buffer, sizeof buffer, format, args);
+  if (n > 0) output().append(buffer, std::min<size_t>(static_cast<size_t>(n), sizeof buffer - 1));
+  return n;
+}
+
+// Starts the process's one VM; null when it cannot start.
+inline JavaVM* start() {
+  std::string classPath = "-Djava.class.path=" STAR_HOST_TEST_CLASSES;
+  std::string library = "-Dstarhall.library=" STAR_NATIVE_LIBRARY;
+  JavaVMOption options[] = {
+      {const_cast<char*>(classPath.c_str()), nullptr},
+      {const_cast<char*>(library.c_str()), nullptr},
+      {const_cast<char*>("-Xcheck:jni"), nullptr},
+      {const_cast<char*>("-Xmx64m"), nullptr},
+      {const_cast<char*>("vfprintf"), reinterpret_cast<void*>(&captureOutput)},
+  };
+  JavaVMInitArgs args{};
+  args.version = JNI_VERSION_1_8;
+  args.nOptions = sizeof options / sizeof options[0];
+  args.options = options;
+  JavaVM* vm = nullptr;
+  void* env = nullptr;
+  if (JNI_CreateJavaVM(&vm, &env, &args) != JNI_OK) return nullptr;
+  return vm;
+}
+
+// The calls the Java host recorded since the last drain (bridgetest/CallLog).
+inline std::string drainCalls(JNIEnv* env) {
+  jclass log = env->FindClass("bridgetest/CallLog");
+  jmethodID drain = env->GetStaticMethodID(log, "drain", "()Ljava/lang/String;");
+  auto text = static_cast<jstring>(env->CallStaticObjectMethod(log, drain));
+  EXPECT_FALSE(env->ExceptionCheck());
+  const char* chars = env->GetStringUTFChars(text, nullptr);
+  std::string out(chars);
+  env->ReleaseStringUTFChars(text, chars);
+  env->DeleteLocalRef(text);
+  env->DeleteLocalRef(log);
+  return out;
+}
+
+}  // namespace test_vm
