@@ -194,6 +194,7 @@ void FrameRenderer::drawArea(const DrawList& list, int width, int height, const 
       if (SDL_Window* window = SDL_RenderGetWindow(renderer_)) surface = SDL_GetWindowSurface(window);
     // Another pixel format (a 16-bit screen) is left to the renderer.
     direct_ = SoftTarget::of(surface, soft_) && soft_.width >= width && soft_.height >= height;
+    surface_ = direct_ ? surface : nullptr;
   }
   clips_.clear();
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -484,7 +485,40 @@ void FrameRenderer::text(const DrawItem& item, const Affine& t) {
   pic.width = image->width;
   pic.height = image->height;
   pic.soft = image->soft.get();
+  if (stretchedText(*image, t, quad, item.color)) return;
   texturedQuad(pic, t, quad, SDL_Rect{0, 0, image->width, image->height}, false, false, item.color, false);
+}
+
+bool FrameRenderer::stretchedText(const TextImage& image, const Affine& t, const Rect& quad, Color4 color) {
+  if (!direct_ || !image.pixels || !axisAligned(t)) return false;
+  Vec2 p0 = t.apply({quad.minX(), quad.minY()}), p1 = t.apply({quad.maxX(), quad.maxY()});
+  if (p1.x < p0.x || p1.y > p0.y) return false;  // mirrored
+  const float x = p0.x, y = p1.y, w = p1.x - p0.x, h = p0.y - p1.y;
+  if (!(x > -1e6f && y > -1e6f && w < 16384 && h < 16384)) return false;
+  // Placed as the renderer places a copy: each of x, y, width and height truncated.
+  SDL_Rect at{static_cast<int>(x), static_cast<int>(y), static_cast<int>(w), static_cast<int>(h)};
+  if (at.w <= 0 || at.h <= 0 || (at.w == image.width && at.h == image.height)) return false;
+  // Cut by the clip or the target's edge, the renderer scales another way.
+  const SDL_Rect clip = clips_.empty() ? SDL_Rect{0, 0, width_, height_} : clips_.back();
+  if (at.x < clip.x || at.y < clip.y || at.x + at.w > clip.x + clip.w || at.y + at.h > clip.y + clip.h) return false;
+  SDL_Surface* from = image.pixels.get();
+  if (!image.stretched || image.stretched->w != at.w || image.stretched->h != at.h) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, at.w, at.h, 0, from->format->format);
+    if (!s) return false;
+    if (SDL_SoftStretchLinear(from, nullptr, s, nullptr) != 0) {
+      SDL_FreeSurface(s);
+      return false;
+    }
+    image.stretched.reset(s, SDL_FreeSurface);
+  }
+  drawPending();
+  SDL_RenderFlush(renderer_);  // what the renderer still holds lies underneath
+  SDL_Surface* s = image.stretched.get();
+  SDL_SetSurfaceColorMod(s, color.r, color.g, color.b);
+  SDL_SetSurfaceAlphaMod(s, color.a);
+  SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
+  SDL_Rect whole{0, 0, at.w, at.h};
+  return SDL_LowerBlit(s, &whole, surface_, &at) == 0;
 }
 
 void FrameRenderer::clipBegin(const DrawItem& item, const Affine& t) {

@@ -116,8 +116,12 @@ TextImage TextCache::render(const TextRequest& r) {
       SDL_BlitSurface(s, nullptr, block, &dst);
     }
     out.texture = SDL_CreateTextureFromSurface(renderer_, block);
-    if (out.texture && keepPixels_) out.soft = PremultipliedImage::from(block);
-    SDL_FreeSurface(block);
+    if (out.texture && keepPixels_) {
+      out.soft = PremultipliedImage::from(block);
+      out.pixels.reset(block, SDL_FreeSurface);
+    } else {
+      SDL_FreeSurface(block);
+    }
   }
   release();
   if (!out.texture) return TextImage();

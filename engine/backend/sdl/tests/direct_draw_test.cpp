@@ -4,6 +4,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -148,6 +149,36 @@ TEST_F(DirectDrawTest, FramesMatchTheRenderersOwn) {
       }
   // Where nothing is blended (the background, the opaque middles) the bytes are the same.
   EXPECT_GT(same, 540 * 960 * 3 * 85 / 100);
+}
+
+// A text drawn a little larger than it was rendered (font sizes come in
+// steps) is stretched once and kept, and comes out byte for byte as the
+// renderer draws it, tinted and faded alike, over what lies under it.
+TEST_F(DirectDrawTest, StretchedTextsGiveTheRenderersOwnBytes) {
+  DrawList list;
+  list.push(solidItem(0, 0, 540, 960, Color4(30, 60, 90, 255)));
+  const float sizes[] = {33, 41, 57, 70};  // none a size a text is rendered at
+  const Color4 colours[] = {kWhite, Color4(255, 200, 40, 255), Color4(255, 255, 255, 120), Color4(90, 200, 255, 200)};
+  for (int i = 0; i < 8; ++i) {
+    DrawItem d;
+    d.kind = DrawItem::Text;
+    d.text = "得分 12345";
+    d.fontSize = sizes[i % 4];
+    d.color = colours[i % 4 == 0 ? i / 4 : i % 4];
+    d.transform.tx = 20 + static_cast<float>(i % 2) * 150.5f;
+    d.transform.ty = 100 + static_cast<float>(i) * 95.25f;
+    d.rect = Rect(0, 0, 360, 90);
+    list.push(d);
+  }
+  SoftwareCanvas theirs(false), ours(true);
+  for (int frame = 0; frame < 2; ++frame) {
+    theirs.draw(list);
+    ours.draw(list);
+    ASSERT_TRUE(theirs.pixels() == ours.pixels()) << "frame " << frame;
+  }
+  const std::vector<Uint32> shown = ours.pixels();
+  EXPECT_GT(std::count_if(shown.begin(), shown.end(), [&](Uint32 p) { return p != shown.front(); }), 2000)
+      << "the texts drew almost nothing";
 }
 
 // Our copies are drawn band by band, the bands of a big batch shared among
