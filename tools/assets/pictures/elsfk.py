@@ -304,7 +304,7 @@ def logo(c, W, H):
         c.translate(70 + i * 56, 164 - j * 56)
         w.tile(c, 56, 56, colour)
         c.restore()
-    text.label(c, "俄罗斯方块", W / 2, 50, 64, P.yellow, bold=True, edge=P.ink)
+    text.label(c, "经典方块", W / 2, 50, 64, P.yellow, bold=True, edge=P.ink)
 
 
 MODES = [("jingdian", "经典模式", P.green, "play"), ("level", "闯关模式", P.blue, "star"),

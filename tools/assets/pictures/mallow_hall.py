@@ -179,7 +179,7 @@ def _art_grid(c, s):
 
 
 for game, colour, label, art in (("elsfk", BLUE, "经典方块", _art_blocks),
-                                 ("star", GRAPE, "消灭星星", _art_stars),
+                                 ("star", GRAPE, "星星消除", _art_stars),
                                  ("lianxian", MINT, "趣味连线", _art_line),
                                  ("sudu", AMBER, "数独挑战", _art_grid)):
     for pressed in (False, True):

@@ -351,7 +351,7 @@ def logo(c, W, H):
         path = shapes.star(x, y, s * 0.5, s * 0.26, roundness=0.35)
         shapes.fill(c, path, shapes.soft_gradient(P.pieces[k], y - s / 2.0, y + s / 2.0))
         shapes.outline(c, path, darken(P.pieces[k], 0.45), 2.5)
-    text.label(c, "消灭星星", W / 2.0, H * 0.5, 104, P.yellow, bold=True, edge=darken(P.purple, 0.35),
+    text.label(c, "星星消除", W / 2.0, H * 0.5, 104, P.yellow, bold=True, edge=darken(P.purple, 0.35),
                edge_width=10)
 
 
