@@ -23,49 +23,10 @@
 #include "engine/script.h"
 #include "engine/settings.h"
 #include "engine/stage.h"
+#include "app/game_screens.h"
 #include "app/screens.h"
-#if STAR_HAVE_MALLOW
-#include "mallow/hall/mallow_hall_screens.h"
-#endif
-#if STAR_HAVE_MALLOW_GAME
-#include "mallow/game/mallow_game_screens.h"
-#endif
-#if STAR_HAVE_STAR
-#include "star/star_screens.h"
-#endif
-#if STAR_HAVE_SUDU
-#include "sudu/sudu_screens.h"
-#endif
-#if STAR_HAVE_ELSFK
-#include "elsfk/elsfk_screens.h"
-#endif
-#if STAR_HAVE_FLOW
-#include "flow/flow_screens.h"
-#endif
 
 namespace {
-
-// Every game this build holds puts its screens in the directory.
-void registerScreens() {
-#if STAR_HAVE_MALLOW
-  registerMallowHallScreens();
-#endif
-#if STAR_HAVE_MALLOW_GAME
-  registerMallowGameScreens();
-#endif
-#if STAR_HAVE_STAR
-  registerStarScreens();
-#endif
-#if STAR_HAVE_SUDU
-  registerSuduScreens();
-#endif
-#if STAR_HAVE_ELSFK
-  registerElsfkScreens();
-#endif
-#if STAR_HAVE_FLOW
-  registerFlowScreens();
-#endif
-}
 
 // The hub; a build without the games starts the engine's demo.
 eng::Node* firstScene() {
@@ -169,7 +130,7 @@ int starhall_main(int argc, char** argv) {
     return 2;
   }
   eng::sdl::installTextMetrics();
-  registerScreens();
+  registerGameScreens();
   GameApp app(firstScene);
   // A script or a screenshot on its own runs without a window.
   if (o.headless || !o.script.empty() || !o.screenshot.empty()) return runHeadless(o, app);

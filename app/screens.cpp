@@ -42,6 +42,15 @@ bool open(const std::string& name) {
   return true;
 }
 
+void keepOnly(std::initializer_list<const char*> names) {
+  std::map<std::string, Factory> kept;
+  for (const char* name : names) {
+    auto it = directory().find(name);
+    if (it != directory().end()) kept.insert(*it);
+  }
+  directory().swap(kept);
+}
+
 void clear() { directory().clear(); }
 
 }  // namespace screens

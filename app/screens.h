@@ -4,6 +4,7 @@
 // every game's way back open them by that name, so no game links another.
 // Only the composition root (app/main.cpp) knows every game.
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "engine/node.h"
@@ -30,6 +31,8 @@ eng::Node* make(const std::string& name);
 // Replaces the running scene with a new one of that name; false, with the
 // running scene kept, when there is none.
 bool open(const std::string& name);
+// Forgets every factory but those named (tests that keep to one game and the hub).
+void keepOnly(std::initializer_list<const char*> names);
 // Forgets every factory (tests).
 void clear();
 

@@ -11,6 +11,27 @@ add_library(star_app STATIC
   ${CMAKE_CURRENT_LIST_DIR}/gold_coin.cpp)
 target_link_libraries(star_app PUBLIC star_engine star_host)
 
+# registerGameScreens(): the one place besides main that knows every game. The
+# games' directories are configured after app/, so each is looked for once the
+# whole tree is read; every game library found then goes in. A build without a
+# game leaves its hub button inert. The program and the tests that need the hub
+# next to their own game link this.
+add_library(star_game_screens STATIC ${CMAKE_CURRENT_LIST_DIR}/game_screens.cpp)
+target_link_libraries(star_game_screens PUBLIC star_app)
+function(star_link_games)
+  foreach(pair mallow_hall:MALLOW mallow_game:MALLOW_GAME star_game:STAR sudu_game:SUDU
+               elsfk_game:ELSFK flow_game:FLOW)
+    string(REPLACE ":" ";" pair ${pair})
+    list(GET pair 0 lib)
+    list(GET pair 1 flag)
+    if(TARGET ${lib})
+      target_link_libraries(star_game_screens PUBLIC ${lib})
+      target_compile_definitions(star_game_screens PRIVATE STAR_HAVE_${flag}=1)
+    endif()
+  endforeach()
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL star_link_games)
+
 if(TARGET star_sdl)
   # libstarhall.so: the whole native core (engine, backends, host bridge,
   # shell, games) as the library a phone host loads. Everything in it is
@@ -19,7 +40,7 @@ if(TARGET star_sdl)
   # static libraries instead.
   add_library(starhall_library SHARED ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
   set_target_properties(starhall_library PROPERTIES OUTPUT_NAME starhall)
-  target_link_libraries(starhall_library PRIVATE star_app star_sdl)
+  target_link_libraries(starhall_library PRIVATE star_app star_sdl star_game_screens)
   if(TARGET star_jni)
     target_sources(starhall_library PRIVATE ${CMAKE_CURRENT_LIST_DIR}/jni_exports.cpp)
   endif()
@@ -32,23 +53,6 @@ if(TARGET star_sdl)
   add_executable(starhall ${CMAKE_CURRENT_LIST_DIR}/executable.cpp)
   target_link_libraries(starhall PRIVATE starhall_library)
 
-  # The hub and the games register their screens at start-up; the games'
-  # directories are configured after app/, so each is looked for once the
-  # whole tree is read, and every game library found then goes into the
-  # shared library. A build without a game leaves its hub button inert.
-  function(starhall_link_games)
-    foreach(pair mallow_hall:MALLOW mallow_game:MALLOW_GAME star_game:STAR sudu_game:SUDU
-                 elsfk_game:ELSFK flow_game:FLOW)
-      string(REPLACE ":" ";" pair ${pair})
-      list(GET pair 0 lib)
-      list(GET pair 1 flag)
-      if(TARGET ${lib})
-        target_link_libraries(starhall_library PRIVATE ${lib})
-        target_compile_definitions(starhall_library PRIVATE STAR_HAVE_${flag}=1)
-      endif()
-    endforeach()
-  endfunction()
-  cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL starhall_link_games)
 endif()
 
 include(${CMAKE_CURRENT_LIST_DIR}/tests/shell.cmake)

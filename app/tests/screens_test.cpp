@@ -41,6 +41,13 @@ TEST_F(ScreensTest, OpensTheLatestFactoryOfANameAndKeepsTheSceneWhenNoneIsThere)
   EXPECT_EQ(Stage::get().scene()->name(), "new");
   EXPECT_EQ(h.logs().size(), 2u);
 
+  screens::add("other", [] { return namedScene("other"); });
+  screens::keepOnly({"game", "nowhere"});
+  EXPECT_TRUE(screens::has("game"));
+  EXPECT_FALSE(screens::has("other"));
+  EXPECT_FALSE(screens::has("broken"));
+  EXPECT_FALSE(screens::has("nowhere"));
+
   screens::add("game", nullptr);
   EXPECT_FALSE(screens::has("game"));
 }

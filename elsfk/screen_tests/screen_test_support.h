@@ -21,7 +21,7 @@
 #include "engine/stage.h"
 #include "engine/testing/harness.h"
 #include "engine/widgets.h"
-#include "mallow/hall/mallow_hall_screens.h"
+#include "app/game_screens.h"
 
 namespace elsfk_test {
 
@@ -30,8 +30,9 @@ class ScreenTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(selectHost("desktop"));
     eng::clearEndRequest();
-    registerMallowHallScreens();
-    registerElsfkScreens();
+    registerGameScreens();
+    // The hub and this game only: the other games' buttons stay inert.
+    screens::keepOnly({screens::kHub, screens::kElsfkHall});
     g_isSetSound = true;
     g_isSetMusic = true;
     ElsfkHallScene::isInitMusic = true;  // the switches above stand

@@ -13,7 +13,6 @@
 #include "flow/flow_global.h"
 #include "flow/flow_select_level_layer.h"
 #include "flow/flow_select_section_layer.h"
-#include "mallow/hall/mallow_hall_scene.h"
 #include "flow/tests/flow_screen_fixture.h"
 
 namespace flowtest {
@@ -41,7 +40,7 @@ TEST_P(FlowMonkey, HalfAnHourKeepsEveryCheck) {
   std::set<std::string> seen;
   while (eng::Stage::get().time() < 1800) {
     ++steps;
-    if (layer<mallowHallScene>()) seen.insert("hub");
+    if (onScreen("mallowHallScene")) seen.insert("hub");
     if (layer<CFlowSelectSectionLayer>()) seen.insert("sizes");
     if (layer<FlowSelectLevelLayer>()) seen.insert("levels");
     CFlowGameLayer* g = game();

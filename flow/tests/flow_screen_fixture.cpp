@@ -8,14 +8,15 @@
 #include "flow/flow_global.h"
 #include "flow/flow_level_index.h"
 #include "flow/flow_screens.h"
-#include "mallow/hall/mallow_hall_screens.h"
+#include "app/game_screens.h"
 
 namespace flowtest {
 
 void FlowScreenTest::SetUp() {
   ASSERT_TRUE(selectHost("desktop"));
-  registerMallowHallScreens();
-  registerFlowScreens();
+  registerGameScreens();
+  // The hub and this game only: the other games' buttons stay inert.
+  screens::keepOnly({screens::kHub, screens::kFlowEntry});
   whichGame = persentLevel = kindIndex = sectionIndex = 0;
   // A returning player: the hub opens on itself, not on the main game.
   h.settings().setBool("mallow_newPlayer", true);

@@ -38,6 +38,12 @@ class FlowScreenTest : public ::testing::Test {
     return found;
   }
   CFlowGameLayer* game() const { return layer<CFlowGameLayer>(); }
+  // Whether a node of that class is on the running scene (screens of other games, by name).
+  bool onScreen(const std::string& className) const {
+    bool found = false;
+    eng::Stage::get().visit([&](eng::Node* n, int) { found = found || n->className() == className; });
+    return found;
+  }
   // Down on the first cell, one move per cell, up on the last.
   void dragCells(const std::vector<int>& cells);
   void tapNode(const std::string& name);

@@ -11,7 +11,6 @@
 #include "flow/flow_select_section_layer.h"
 #include "flow/flow_win_layer.h"
 #include "flow/tests/flow_screen_fixture.h"
-#include "mallow/hall/mallow_hall_scene.h"
 
 namespace flowtest {
 namespace {
@@ -61,14 +60,14 @@ TEST_F(Screens, SizeScreenBackButtonAsksForANativeAdBackKeyDoesNot) {
   h.forget();
   tapNode("flow_back");
   h.frame();
-  EXPECT_TRUE(layer<mallowHallScene>());
+  EXPECT_TRUE(onScreen("mallowHallScene"));
   EXPECT_EQ(count("showNativeStatic"), 1);
   tapNode("lianxian");
   h.frame();
   h.forget();
   h.back();
   h.frame();
-  EXPECT_TRUE(layer<mallowHallScene>());
+  EXPECT_TRUE(onScreen("mallowHallScene"));
   // Only what the hall asks for as it opens; the size screen asks for nothing.
   EXPECT_EQ(count("showNativeStatic"), 0);
   const std::vector<std::string> hallOnly = h.hostCalls();

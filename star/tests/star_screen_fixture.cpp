@@ -2,7 +2,7 @@
 
 #include "app/host_select.h"
 #include "app/screens.h"
-#include "mallow/hall/mallow_hall_screens.h"
+#include "app/game_screens.h"
 #include "star/star_run.h"
 #include "star/star_screens.h"
 #include "star/star_store.h"
@@ -12,8 +12,9 @@ namespace startest {
 
 void StarScreenTest::SetUp() {
   ASSERT_TRUE(selectHost("desktop"));
-  registerMallowHallScreens();
-  registerStarScreens();
+  registerGameScreens();
+  // The hub and this game only: the other games' buttons stay inert.
+  screens::keepOnly({screens::kHub, screens::kStarHall});
   star::resetRun();
   star::wh_property = 0;
 }

@@ -16,7 +16,7 @@
 #include "engine/stage.h"
 #include "engine/testing/harness.h"
 #include "engine/widgets.h"
-#include "mallow/hall/mallow_hall_screens.h"
+#include "app/game_screens.h"
 #include "sudu/global_father.h"
 #include "sudu/sudu_game_scene.h"
 #include "sudu/sudu_game_store.h"
@@ -30,8 +30,9 @@ class SuduTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(selectHost("desktop"));
-    registerMallowHallScreens();
-    registerSuduScreens();
+    registerGameScreens();
+    // The hub and this game only: the other games' buttons stay inert.
+    screens::keepOnly({screens::kHub, screens::kSuduHall});
   }
   void TearDown() override {
     screens::clear();
