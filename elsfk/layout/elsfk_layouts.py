@@ -13,13 +13,13 @@ The playfield and its right-hand column are the same in every game screen: the e
 challenge screen holds them in a node scaled 4/3, so their coordinates are the design space's.
 Popups start with a full-screen panel that dims the game and takes every touch on it.
 """
-import json
 import os
 import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
-ASSETS = os.path.join(ROOT, "assets")
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "layouts"))
+import csb  # noqa: E402
+from csb import node, sprite  # noqa: E402
+
 
 DW, DH = 540, 960      # design space
 LW, LH = 720, 1280     # layout space
@@ -34,23 +34,13 @@ BOARD = (4, 6)
 COL_X = 478
 
 
-def node(kind, name, pos, **props):
-    n = {"type": kind, "name": name, "position": list(pos)}
-    n.update(props)
-    return n
-
-
-def sprite(name, picture, pos, **props):
-    return node("Sprite", name, pos, picture=picture, **props)
-
-
 def button(name, picture, pos, **props):
     """A button with PICTURE.png as its normal and PICTURE_down.png as its pressed picture."""
-    return node("Button", name, pos, normal=f"{picture}.png", pressed=f"{picture}_down.png", **props)
+    return csb.button(name, f"{picture}.png", f"{picture}_down.png", pos, **props)
 
 
 def text(name, words, pos, size, colour=INK, **props):
-    return node("Text", name, pos, text=words, fontSize=size, textColor=colour, **props)
+    return csb.text(name, words, pos, size, colour, **props)
 
 
 def dimmer(name, size, children, **props):
@@ -395,32 +385,5 @@ LAYOUTS = {
 }
 
 
-def render(make):
-    return json.dumps(make(), ensure_ascii=False, indent=1) + "\n"
-
-
-def main(argv):
-    stale = []
-    for path, make in LAYOUTS.items():
-        out = os.path.join(ASSETS, path)
-        data = render(make)
-        if "--check" in argv:
-            try:
-                with open(out, encoding="utf-8") as f:
-                    same = f.read() == data
-            except OSError:
-                same = False
-            if not same:
-                stale.append(path)
-            continue
-        os.makedirs(os.path.dirname(out), exist_ok=True)
-        with open(out, "w", encoding="utf-8") as f:
-            f.write(data)
-    for path in stale:
-        print(f"assets/{path} is not what {os.path.relpath(__file__, ROOT)} makes; run it",
-              file=sys.stderr)
-    return 1 if stale else 0
-
-
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1:]))
+    sys.exit(csb.main_many(LAYOUTS, __file__, sys.argv[1:]))

@@ -11,30 +11,21 @@ Drawn in the 720 x 1280 layout space (y up, origin bottom left) and loaded at sc
 Each panel covers the whole screen, dims what lies behind it and takes every touch, so the
 board below takes none while it is up. The game shows the panel it needs.
 """
-import json
 import os
 import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "layouts"))
+import csb  # noqa: E402
+from csb import node, sprite  # noqa: E402
+
 W, H = 720, 1280
 DIM = [20, 14, 52, 170]
 INK = [27, 20, 64]
 
 
-def node(kind, name, pos, **props):
-    n = {"type": kind, "name": name, "position": list(pos)}
-    n.update(props)
-    return n
-
-
-def sprite(name, picture, pos, **props):
-    return node("Sprite", name, pos, picture=picture, **props)
-
-
 def button(name, picture, pos, **props):
     """A button with NAME.png as its normal and NAME_1.png as its pressed picture."""
-    return node("Button", name, pos, normal=f"{picture}.png", pressed=f"{picture}_1.png", **props)
+    return csb.button(name, f"{picture}.png", f"{picture}_1.png", pos, **props)
 
 
 def digits(name, pos):
@@ -89,35 +80,10 @@ def prop_node():
 
 
 OUTPUTS = {
-    os.path.join(ROOT, "assets", "over", "overNode.csb"): over_node,
-    os.path.join(ROOT, "assets", "star", "popup", "propNode.csb"): prop_node,
+    "over/overNode.csb": over_node,
+    "star/popup/propNode.csb": prop_node,
 }
 
 
-def render(make):
-    return json.dumps(make(), ensure_ascii=False, indent=1) + "\n"
-
-
-def main(argv):
-    stale = []
-    for out, make in OUTPUTS.items():
-        data = render(make)
-        if "--check" in argv:
-            try:
-                with open(out, encoding="utf-8") as f:
-                    same = f.read() == data
-            except OSError:
-                same = False
-            if not same:
-                stale.append(out)
-            continue
-        os.makedirs(os.path.dirname(out), exist_ok=True)
-        with open(out, "w", encoding="utf-8") as f:
-            f.write(data)
-    for out in stale:
-        print(f"{out} is not what {os.path.relpath(__file__, ROOT)} makes; run it", file=sys.stderr)
-    return 1 if stale else 0
-
-
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1:]))
+    sys.exit(csb.main_many(OUTPUTS, __file__, sys.argv[1:]))

@@ -1,7 +1,8 @@
 """What the layout scripts share: node builders in the JSON node format of docs/layouts.md
 and the write-or-check step every script ends with.
 
-A script builds its tree, then calls `main(OUT, tree, __file__, argv)`:
+A script builds its tree, then calls `main(OUT, tree, __file__, argv)` (or, for several files,
+`main_many({OUT: make_tree, ...}, __file__, argv)`):
 
   script.py            write the layout
   script.py --check    exit 1 when the file in assets/ differs from what the script makes
@@ -38,19 +39,28 @@ def render(tree):
 
 def main(out, tree, script, argv):
     """Writes `tree` to `out` (a path under assets/), or with --check compares only."""
-    path = os.path.join(ASSETS, out)
-    data = render(tree)
-    if "--check" in argv:
-        try:
-            with open(path, encoding="utf-8") as f:
-                same = f.read() == data
-        except OSError:
-            same = False
-        if not same:
-            print(f"assets/{out} is not what {os.path.relpath(script, ROOT)} makes; run it", file=sys.stderr)
-            return 1
-        return 0
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(data)
-    return 0
+    return main_many({out: lambda: tree}, script, argv)
+
+
+def main_many(outputs, script, argv):
+    """Writes each layout of `outputs` (a path under assets/ -> a function making its tree), or
+    with --check compares them only, naming every file that differs."""
+    stale = []
+    for out, make in outputs.items():
+        path = os.path.join(ASSETS, out)
+        data = render(make())
+        if "--check" in argv:
+            try:
+                with open(path, encoding="utf-8") as f:
+                    same = f.read() == data
+            except OSError:
+                same = False
+            if not same:
+                stale.append(out)
+            continue
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(data)
+    for out in stale:
+        print(f"assets/{out} is not what {os.path.relpath(script, ROOT)} makes; run it", file=sys.stderr)
+    return 1 if stale else 0
