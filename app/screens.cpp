@@ -43,12 +43,11 @@ bool open(const std::string& name) {
 }
 
 void keepOnly(std::initializer_list<const char*> names) {
-  std::map<std::string, Factory> kept;
-  for (const char* name : names) {
-    auto it = directory().find(name);
-    if (it != directory().end()) kept.insert(*it);
-  }
-  directory().swap(kept);
+  std::erase_if(directory(), [&names](const auto& entry) {
+    for (const char* name : names)
+      if (entry.first == name) return false;
+    return true;
+  });
 }
 
 void clear() { directory().clear(); }

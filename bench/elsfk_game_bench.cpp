@@ -17,17 +17,9 @@
 
 namespace {
 
-ElsfkGamesScence* runningGame() {
-  eng::Node* scene = eng::Stage::get().scene();
-  if (!scene) return nullptr;
-  for (const auto& child : scene->childList())
-    if (auto* g = dynamic_cast<ElsfkGamesScence*>(child.get())) return g;
-  return nullptr;
-}
-
 // One step of the player: a new game, a placed piece, or a frame.
 void playStep(eng::Driver& d, long& pieces) {
-  ElsfkGamesScence* g = runningGame();
+  ElsfkGamesScence* g = eng::screenOnStage<ElsfkGamesScence>();
   if (!g || (g->isGameOver() && d.find("next"))) {
     if (g) d.tapNode("next");
     if (!g) eng::Stage::get().replace(ElsfkGamesScence::scene());

@@ -16,17 +16,9 @@
 
 namespace {
 
-mallowGameLayer* runningGame() {
-  eng::Node* scene = eng::Stage::get().scene();
-  if (!scene) return nullptr;
-  for (const auto& child : scene->childList())
-    if (auto* g = dynamic_cast<mallowGameLayer*>(child.get())) return g;
-  return nullptr;
-}
-
 // One step of the player: a slide of one column, or a button of a popup, or a frame.
 void playStep(eng::Driver& d, long& moves) {
-  mallowGameLayer* g = runningGame();
+  mallowGameLayer* g = eng::screenOnStage<mallowGameLayer>();
   if (!g) {
     eng::Stage::get().replace(mallowGameLayer::createScene());
     d.frame();

@@ -18,14 +18,6 @@
 
 namespace {
 
-StarGameLayer* runningGame() {
-  eng::Node* scene = eng::Stage::get().scene();
-  if (!scene) return nullptr;
-  for (const auto& child : scene->childList())
-    if (auto* g = dynamic_cast<StarGameLayer*>(child.get())) return g;
-  return nullptr;
-}
-
 eng::Vec2 middleOf(int column, int row) { return StarBoardLayer::positionOfItem(column, row) + eng::Vec2(27, 27); }
 
 void quietEngine() {
@@ -48,7 +40,7 @@ void TapOnAFullBoard(benchmark::State& state) {
     eng::settings().setBool(starkey::kArchive, true);
     eng::Stage::get().run(StarGameLayer::createScene());
     driver.frame();
-    StarGameLayer* game = runningGame();
+    StarGameLayer* game = eng::screenOnStage<StarGameLayer>();
     state.ResumeTiming();
     eng::Stage::get().touchDown(0, middleOf(4, 4));
     eng::Stage::get().touchUp(0, middleOf(4, 4));
@@ -60,7 +52,7 @@ BENCHMARK(TapOnAFullBoard)->Unit(benchmark::kMicrosecond);
 
 // One step of the player.
 void playStep(eng::Driver& d, long& taps) {
-  StarGameLayer* g = runningGame();
+  StarGameLayer* g = eng::screenOnStage<StarGameLayer>();
   for (const char* button : {"over_next", "over_again", "continue", "Button_1"}) {
     if (d.find(button)) {
       d.tapNode(button);

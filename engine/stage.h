@@ -128,4 +128,15 @@ class Stage {
   std::unique_ptr<View> view_;
 };
 
+// The first child of the running scene that is a T (the screen a scene holds),
+// or null: how tests and benchmarks reach the screen they drive.
+template <class T>
+T* screenOnStage() {
+  Node* scene = Stage::get().scene();
+  if (!scene) return nullptr;
+  for (const auto& child : scene->childList())
+    if (auto* screen = dynamic_cast<T*>(child.get())) return screen;
+  return nullptr;
+}
+
 }  // namespace eng

@@ -45,17 +45,8 @@ StarGameLayer* StarScreenTest::startEndless() {
   return endless();
 }
 
-template <class T>
-static T* firstChild() {
-  eng::Node* scene = eng::Stage::get().scene();
-  if (!scene) return nullptr;
-  for (const auto& child : scene->childList())
-    if (auto* layer = dynamic_cast<T*>(child.get())) return layer;
-  return nullptr;
-}
-
-StarGameLayer* StarScreenTest::endless() const { return firstChild<StarGameLayer>(); }
-StarLevelGame* StarScreenTest::levelGame() const { return firstChild<StarLevelGame>(); }
+StarGameLayer* StarScreenTest::endless() const { return eng::screenOnStage<StarGameLayer>(); }
+StarLevelGame* StarScreenTest::levelGame() const { return eng::screenOnStage<StarLevelGame>(); }
 
 eng::Vec2 StarScreenTest::cellCentre(int column, int row) {
   return StarBoardLayer::positionOfItem(column, row) + eng::Vec2(27, 27);

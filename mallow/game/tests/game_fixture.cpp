@@ -102,13 +102,7 @@ mallowGameLayer* GameTest::start() {
   return game();
 }
 
-mallowGameLayer* GameTest::game() const {
-  eng::Node* scene = eng::Stage::get().scene();
-  if (!scene) return nullptr;
-  for (const auto& child : scene->childList())
-    if (auto* layer = dynamic_cast<mallowGameLayer*>(child.get())) return layer;
-  return nullptr;
-}
+mallowGameLayer* GameTest::game() const { return eng::screenOnStage<mallowGameLayer>(); }
 
 void GameTest::settle(double limit) {
   for (double t = 0; t < limit; t += eng::Driver::kFrame) {
