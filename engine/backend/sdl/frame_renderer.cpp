@@ -194,7 +194,6 @@ void FrameRenderer::drawArea(const DrawList& list, int width, int height, const 
       if (SDL_Window* window = SDL_RenderGetWindow(renderer_)) surface = SDL_GetWindowSurface(window);
     // Another pixel format (a 16-bit screen) is left to the renderer.
     direct_ = SoftTarget::of(surface, soft_) && soft_.width >= width && soft_.height >= height;
-    surface_ = direct_ ? surface : nullptr;
   }
   clips_.clear();
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -498,27 +497,24 @@ bool FrameRenderer::stretchedText(const TextImage& image, const Affine& t, const
   // Placed as the renderer places a copy: each of x, y, width and height truncated.
   SDL_Rect at{static_cast<int>(x), static_cast<int>(y), static_cast<int>(w), static_cast<int>(h)};
   if (at.w <= 0 || at.h <= 0 || (at.w == image.width && at.h == image.height)) return false;
-  // Cut by the clip or the target's edge, the renderer scales another way.
-  const SDL_Rect clip = clips_.empty() ? SDL_Rect{0, 0, width_, height_} : clips_.back();
-  if (at.x < clip.x || at.y < clip.y || at.x + at.w > clip.x + clip.w || at.y + at.h > clip.y + clip.h) return false;
-  SDL_Surface* from = image.pixels.get();
-  if (!image.stretched || image.stretched->w != at.w || image.stretched->h != at.h) {
+  if (!image.stretched || image.stretched->width() != at.w || image.stretched->height() != at.h) {
+    SDL_Surface* from = image.pixels.get();
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, at.w, at.h, 0, from->format->format);
     if (!s) return false;
-    if (SDL_SoftStretchLinear(from, nullptr, s, nullptr) != 0) {
-      SDL_FreeSurface(s);
-      return false;
-    }
-    image.stretched.reset(s, SDL_FreeSurface);
+    std::unique_ptr<PremultipliedImage> stretched;
+    if (SDL_SoftStretchLinear(from, nullptr, s, nullptr) == 0) stretched = PremultipliedImage::from(s);
+    SDL_FreeSurface(s);
+    if (!stretched) return false;
+    image.stretched = std::move(stretched);
   }
-  drawPending();
-  SDL_RenderFlush(renderer_);  // what the renderer still holds lies underneath
-  SDL_Surface* s = image.stretched.get();
-  SDL_SetSurfaceColorMod(s, color.r, color.g, color.b);
-  SDL_SetSurfaceAlphaMod(s, color.a);
-  SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
-  SDL_Rect whole{0, 0, at.w, at.h};
-  return SDL_LowerBlit(s, &whole, surface_, &at) == 0;
+  SoftCopy copy;
+  copy.source = SDL_Rect{0, 0, at.w, at.h};
+  copy.x = at.x;
+  copy.y = at.y;
+  copy.clip = clips_.empty() ? SDL_Rect{0, 0, width_, height_} : clips_.back();
+  copy.color = color;
+  pending_.push_back(PendingCopy{image.stretched.get(), copy});
+  return true;
 }
 
 void FrameRenderer::clipBegin(const DrawItem& item, const Affine& t) {

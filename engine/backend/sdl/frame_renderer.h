@@ -68,9 +68,9 @@ class FrameRenderer {
   // Draws an upright copy ourselves; false when the renderer must draw it.
   bool directCopy(const Picture& pic, const SDL_FRect& dst, SDL_Rect source, bool mirrorX, bool mirrorY, Color4 color,
                   bool additive);
-  // A text drawn a little larger or smaller than it was rendered, as the
-  // renderer would draw it, its stretched pixels kept from frame to frame;
-  // false when the renderer must draw it.
+  // A text drawn a little larger or smaller than it was rendered: stretched
+  // smoothly as the renderer would, kept from frame to frame and drawn as our
+  // own copies are; false when the renderer must draw it.
   bool stretchedText(const TextImage& image, const Affine& toPixels, const Rect& quad, Color4 color);
   // Draws the copies directCopy took on, over what the renderer drew before them.
   void drawPending();
@@ -81,7 +81,6 @@ class FrameRenderer {
   SDL_Surface* target_;
   bool software_;
   bool direct_ = false;  // this frame draws into soft_ itself
-  SDL_Surface* surface_ = nullptr;  // the surface soft_ is, while direct_
   SoftTarget soft_;
   TextureCache textures_;
   TextCache texts_;

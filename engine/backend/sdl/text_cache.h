@@ -20,11 +20,11 @@ struct TextImage {
   SDL_Texture* texture = nullptr;            // null: nothing to draw
   int width = 0, height = 0;                 // pixels
   std::unique_ptr<PremultipliedImage> soft;  // software renderers: for drawing it ourselves
-  // Software renderers: the pixels as the texture holds them, and the size
-  // they were last stretched to, as the renderer's smooth scaling stretches
-  // them (a text drawn a little larger or smaller than it was rendered).
+  // Software renderers: the pixels as the texture holds them, and the same
+  // smoothly stretched to the size it was last drawn at (a text drawn a
+  // little larger or smaller than it was rendered, as font sizes come in steps).
   std::shared_ptr<SDL_Surface> pixels;
-  mutable std::shared_ptr<SDL_Surface> stretched;
+  mutable std::unique_ptr<PremultipliedImage> stretched;
 };
 
 struct TextRequest {

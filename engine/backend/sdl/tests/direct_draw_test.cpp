@@ -88,6 +88,25 @@ int channelOff(Uint32 a, Uint32 b, int shift) {
   return std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF));
 }
 
+// The renderer truncates at each step of a blend, so it may come out up to
+// three short of ours, which rounds: no channel is further off than that.
+// Returns how many channels are the same.
+long channelsWithinThreeSteps(const SoftwareCanvas& theirs, const SoftwareCanvas& ours) {
+  int worst = 0;
+  long same = 0;
+  for (int y = 0; y < 960; ++y)
+    for (int x = 0; x < 540; ++x)
+      for (int shift : {16, 8, 0}) {
+        int off = channelOff(theirs.pixel(x, y), ours.pixel(x, y), shift);
+        if (off > worst) {
+          worst = off;
+          EXPECT_LE(off, 3) << "at " << x << ", " << y;
+        }
+        same += off == 0;
+      }
+  return same;
+}
+
 class DirectDrawTest : public ScreenTest {
  protected:
   void SetUp() override {
@@ -136,25 +155,15 @@ TEST_F(DirectDrawTest, FramesMatchTheRenderersOwn) {
     theirs.draw(list);
     ours.draw(list);
   }
-  int worst = 0, same = 0;
-  for (int y = 0; y < 960; ++y)
-    for (int x = 0; x < 540; ++x)
-      for (int shift : {16, 8, 0}) {
-        int off = channelOff(theirs.pixel(x, y), ours.pixel(x, y), shift);
-        if (off > worst) {
-          worst = off;
-          EXPECT_LE(off, 3) << "at " << x << ", " << y;
-        }
-        same += off == 0;
-      }
   // Where nothing is blended (the background, the opaque middles) the bytes are the same.
-  EXPECT_GT(same, 540 * 960 * 3 * 85 / 100);
+  EXPECT_GT(channelsWithinThreeSteps(theirs, ours), 540L * 960 * 3 * 85 / 100);
 }
 
 // A text drawn a little larger than it was rendered (font sizes come in
-// steps) is stretched once and kept, and comes out byte for byte as the
-// renderer draws it, tinted and faded alike, over what lies under it.
-TEST_F(DirectDrawTest, StretchedTextsGiveTheRenderersOwnBytes) {
+// steps) is stretched once, kept, and drawn as our own copies are: where the
+// renderer puts it, tinted and faded alike, within the renderer's truncation
+// of its blends, the same bytes frame after frame, and cut by a clip.
+TEST_F(DirectDrawTest, StretchedTextsMatchTheRenderersOwn) {
   DrawList list;
   list.push(solidItem(0, 0, 540, 960, Color4(30, 60, 90, 255)));
   const float sizes[] = {33, 41, 57, 70};  // none a size a text is rendered at
@@ -168,14 +177,19 @@ TEST_F(DirectDrawTest, StretchedTextsGiveTheRenderersOwnBytes) {
     d.transform.tx = 20 + static_cast<float>(i % 2) * 150.5f;
     d.transform.ty = 100 + static_cast<float>(i) * 95.25f;
     d.rect = Rect(0, 0, 360, 90);
+    if (i == 5) list.push(clipItem(DrawItem::ClipBegin, 0, 560, 280, 60));
     list.push(d);
+    if (i == 5) list.push(clipItem(DrawItem::ClipEnd));
   }
   SoftwareCanvas theirs(false), ours(true);
+  std::vector<Uint32> first;
   for (int frame = 0; frame < 2; ++frame) {
     theirs.draw(list);
     ours.draw(list);
-    ASSERT_TRUE(theirs.pixels() == ours.pixels()) << "frame " << frame;
+    if (frame == 0) first = ours.pixels();
   }
+  EXPECT_TRUE(first == ours.pixels()) << "the second frame differs from the first";
+  EXPECT_GT(channelsWithinThreeSteps(theirs, ours), 540L * 960 * 3 * 95 / 100);
   const std::vector<Uint32> shown = ours.pixels();
   EXPECT_GT(std::count_if(shown.begin(), shown.end(), [&](Uint32 p) { return p != shown.front(); }), 2000)
       << "the texts drew almost nothing";
