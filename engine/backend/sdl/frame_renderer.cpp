@@ -13,6 +13,12 @@ bool axisAligned(const Affine& t) {
   return std::fabs(t.b) <= 1e-5f * scale && std::fabs(t.c) <= 1e-5f * scale;
 }
 
+// Turned a quarter or three quarters (mirrored or not): node x runs up or down the target.
+bool quarterTurn(const Affine& t) {
+  float scale = std::fabs(t.b) + std::fabs(t.c);
+  return std::fabs(t.a) <= 1e-5f * scale && std::fabs(t.d) <= 1e-5f * scale;
+}
+
 // A turn after a scale (mirrored or not), no skew: what a turned copy can draw.
 // Pixel space has y down, so an unturned node's y axis points up the screen.
 struct Turn {
@@ -297,6 +303,7 @@ void FrameRenderer::texturedQuad(const Picture& pic, const Affine& t, const Rect
       SDL_RenderCopyExF(renderer_, texture, &source, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     return;
   }
+  if (direct_ && directTurned(pic, t, rect, source, flipX, flipY, color, additive)) return;
   SDL_SetTextureBlendMode(texture, blend);
   Turn turn;
   if (asTurn(t, turn)) {
@@ -362,8 +369,39 @@ bool FrameRenderer::directCopy(const Picture& pic, const SDL_FRect& dst, SDL_Rec
   copy.mirrorX = mirrorX;
   copy.mirrorY = mirrorY;
   copy.additive = additive;
-  pending_.push_back(PendingCopy{image, copy});
+  pending_.push_back(PendingCopy{image, copy, {}, false});
   return true;
+}
+
+bool FrameRenderer::directTurned(const Picture& pic, const Affine& t, const Rect& rect, SDL_Rect source, bool flipX,
+                                 bool flipY, Color4 color, bool additive) {
+  if (!pic.soft) return false;
+  PendingCopy p{pic.soft, {}, {}, true};
+  // A quarter turn (a board's turned pieces) takes its pixels one to one from
+  // a copy scaled smoothly, as an upright picture does, not from the picture
+  // sampled plainly.
+  if (quarterTurn(t) && scaled_ && pic.pixels) {
+    const int across = static_cast<int>(std::lround(std::hypot(t.a, t.b) * rect.size.width));
+    const int down = static_cast<int>(std::lround(std::hypot(t.c, t.d) * rect.size.height));
+    if ((across != source.w || down != source.h) && across > 0 && down > 0)
+      if (const PremultipliedImage* scaled = scaled_->get(pic.pixels, source, across, down)) {
+        p.image = scaled;
+        source = SDL_Rect{0, 0, across, down};
+      }
+  }
+  const SDL_Rect clip = clips_.empty() ? SDL_Rect{0, 0, width_, height_} : clips_.back();
+  // Squashed flat, or nowhere near the target: nothing shows.
+  if (!TurnedCopy::make(t, rect, source, flipX, flipY, clip, p.turn)) return true;
+  p.turn.color = color;
+  p.turn.additive = additive;
+  if (p.turn.clip.w > 0 && p.turn.clip.h > 0) pending_.push_back(p);
+  return true;
+}
+
+SDL_Rect FrameRenderer::PendingCopy::area() const {
+  if (turned) return turn.clip;
+  SDL_Rect box{copy.x, copy.y, copy.source.w, copy.source.h}, shown;
+  return SDL_IntersectRect(&box, &copy.clip, &shown) ? shown : SDL_Rect{0, 0, 0, 0};
 }
 
 void FrameRenderer::drawPending() {
@@ -378,17 +416,23 @@ void FrameRenderer::drawPending() {
   int top = height_, bottom = 0;
   long pixels = 0;
   for (const PendingCopy& p : pending_) {
-    top = std::min(top, std::max(p.copy.clip.y, p.copy.y));
-    bottom = std::max(bottom, std::min(p.copy.clip.y + p.copy.clip.h, p.copy.y + p.copy.source.h));
     // What the copy may change: on a frame drawn only where it changed, far
     // less than its picture, and not worth waking the helpers for.
-    SDL_Rect box{p.copy.x, p.copy.y, p.copy.source.w, p.copy.source.h}, shown;
-    if (SDL_IntersectRect(&box, &p.copy.clip, &shown)) pixels += static_cast<long>(shown.w) * shown.h;
+    const SDL_Rect shown = p.area();
+    if (shown.w <= 0 || shown.h <= 0) continue;
+    top = std::min(top, shown.y);
+    bottom = std::max(bottom, shown.y + shown.h);
+    pixels += static_cast<long>(shown.w) * shown.h;
   }
   auto drawBand = [&](int band) {
     const int y0 = top + band * kBandRows;
     const SDL_Rect rows{0, y0, width_, kBandRows};
     for (const PendingCopy& p : pending_) {
+      if (p.turned) {
+        TurnedCopy c = p.turn;
+        if (SDL_IntersectRect(&p.turn.clip, &rows, &c.clip)) turnedCopy(*p.image, soft_, c);
+        continue;
+      }
       if (p.copy.y >= y0 + kBandRows || p.copy.y + p.copy.source.h <= y0) continue;
       SoftCopy c = p.copy;
       if (SDL_IntersectRect(&p.copy.clip, &rows, &c.clip)) softCopy(*p.image, soft_, c);
@@ -513,7 +557,7 @@ bool FrameRenderer::stretchedText(const TextImage& image, const Affine& t, const
   copy.y = at.y;
   copy.clip = clips_.empty() ? SDL_Rect{0, 0, width_, height_} : clips_.back();
   copy.color = color;
-  pending_.push_back(PendingCopy{image.stretched.get(), copy});
+  pending_.push_back(PendingCopy{image.stretched.get(), copy, {}, false});
   return true;
 }
 

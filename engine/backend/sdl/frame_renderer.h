@@ -1,8 +1,9 @@
 #pragma once
 // Puts a frame's draw list on an SDL renderer: the design area stretched over
 // the whole target (exact fit), each item under its full transform. On a
-// software renderer, upright pictures and texts are drawn by our own code
-// straight into the target surface, the rest by the renderer, in list order.
+// software renderer, pictures and texts, upright or turned, are drawn by our
+// own code straight into the target surface, solids and gradients by the
+// renderer, in list order.
 #include <SDL2/SDL.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "engine/backend/sdl/soft_copy.h"
 #include "engine/backend/sdl/text_cache.h"
 #include "engine/backend/sdl/texture_cache.h"
+#include "engine/backend/sdl/turned_copy.h"
 #include "engine/draw_list.h"
 
 namespace eng::sdl {
@@ -65,6 +67,9 @@ class FrameRenderer {
   // A textured quad over `rect` (node space); source in texture pixels.
   void texturedQuad(const Picture& pic, const Affine& toPixels, const Rect& rect, SDL_Rect source, bool flipX,
                     bool flipY, Color4 color, bool additive);
+  // Draws a copy under a transform that is not upright ourselves; false when the renderer must draw it.
+  bool directTurned(const Picture& pic, const Affine& toPixels, const Rect& rect, SDL_Rect source, bool flipX,
+                    bool flipY, Color4 color, bool additive);
   // Draws an upright copy ourselves; false when the renderer must draw it.
   bool directCopy(const Picture& pic, const SDL_FRect& dst, SDL_Rect source, bool mirrorX, bool mirrorY, Color4 color,
                   bool additive);
@@ -89,7 +94,11 @@ class FrameRenderer {
   size_t baseClips_ = 0;  // 1 while only part of the target is drawn: that part
   struct PendingCopy {
     const PremultipliedImage* image;
-    SoftCopy copy;
+    SoftCopy copy;     // upright
+    TurnedCopy turn;   // else
+    bool turned = false;
+    // The target pixels it may change.
+    SDL_Rect area() const;
   };
   std::vector<PendingCopy> pending_;  // our own copies not drawn yet, in list order
   int drawThreads_ = 1;

@@ -34,6 +34,11 @@ class PremultipliedImage {
     return {runs_.data() + rowRuns_[static_cast<size_t>(y)], runs_.data() + rowRuns_[static_cast<size_t>(y) + 1]};
   }
   size_t pixelCount() const { return pixels_.size(); }
+  // Whether `part` is a part of the image with something in it.
+  bool holds(const SDL_Rect& part) const {
+    return part.w > 0 && part.h > 0 && part.x >= 0 && part.y >= 0 && part.x + part.w <= width_ &&
+           part.y + part.h <= height_;
+  }
 
   // Runs this short go into the blended run around them: a blend of a few
   // pixels costs less than breaking the run up.

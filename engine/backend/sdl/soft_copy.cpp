@@ -50,9 +50,7 @@ class RunDrawer {
 
 void softCopy(const PremultipliedImage& image, const SoftTarget& target, const SoftCopy& c) {
   const SDL_Rect& src = c.source;
-  if (c.color.a == 0 || src.w <= 0 || src.h <= 0 || src.x < 0 || src.y < 0 || src.x + src.w > image.width() ||
-      src.y + src.h > image.height())
-    return;
+  if (c.color.a == 0 || !image.holds(src)) return;
   SDL_Rect box{c.x, c.y, src.w, src.h}, bounds{0, 0, target.width, target.height}, visible;
   if (!SDL_IntersectRect(&box, &bounds, &visible) || !SDL_IntersectRect(&visible, &c.clip, &visible)) return;
   RunDrawer drawer(c);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,20 @@ DrawItem pictureItem(const std::string& name, float x, float y, float w, float h
   d.transform.ty = y;
   d.rect = Rect(0, 0, w, h);
   d.color = color;
+  return d;
+}
+
+// The item turned by `degrees` about its middle.
+DrawItem turned(DrawItem d, float degrees) {
+  const float w = d.rect.size.width, h = d.rect.size.height, r = degrees * kPi / 180;
+  Affine turn;
+  turn.a = std::cos(r);
+  turn.b = std::sin(r);
+  turn.c = -turn.b;
+  turn.d = turn.a;
+  turn.tx = d.transform.tx + w / 2 - (turn.a * w / 2 + turn.c * h / 2);
+  turn.ty = d.transform.ty + h / 2 - (turn.b * w / 2 + turn.d * h / 2);
+  d.transform = turn;
   return d;
 }
 
@@ -195,9 +210,103 @@ TEST_F(DirectDrawTest, StretchedTextsMatchTheRenderersOwn) {
       << "the texts drew almost nothing";
 }
 
+// Quarter turns of pictures drawn at their own size take every pixel from
+// where the renderer takes it: the same picture, the right way round,
+// mirrored, tinted, faded, added and clipped alike.
+TEST_F(DirectDrawTest, QuarterTurnsMatchTheRenderersOwn) {
+  DrawList list;
+  list.push(pictureItem("bg.png", 0, 0, 540, 960));
+  const Color4 colours[] = {kWhite, Color4(255, 255, 255, 128), Color4(255, 128, 40, 255), Color4(90, 200, 255, 200)};
+  for (int i = 0; i < 36; ++i) {
+    DrawItem d = pictureItem("piece.png", 10 + static_cast<float>(i % 6) * 88, 20 + static_cast<float>(i / 6) * 150,
+                             63, 63, colours[i % 4]);
+    d.flipX = i % 5 == 1;
+    d.flipY = i % 7 == 2;
+    d.additive = i % 9 == 4;
+    if (i == 13) list.push(clipItem(DrawItem::ClipBegin, 130, 310, 190, 130));
+    list.push(turned(d, 90.0f * static_cast<float>(1 + i % 3 * (i % 2 ? 1 : -1))));
+    if (i == 20) list.push(clipItem(DrawItem::ClipEnd));
+  }
+  SoftwareCanvas theirs(false), ours(true);
+  theirs.draw(list);
+  ours.draw(list);
+  EXPECT_GT(channelsWithinThreeSteps(theirs, ours), 540L * 960 * 3 * 85 / 100);
+}
+
+// At any angle, scaled and mirrored, a turned picture covers the area it
+// should, centred where it should be and the right way round: each of its
+// red, green and blue quarters weighs what it should, where it should, to
+// within the half pixel each of its edges may be out. (The renderer's own
+// turned copies are cut to whole pixels, so they come out up to a pixel short
+// and off.)
+TEST_F(DirectDrawTest, TurnedPicturesLandWhereTheyShould) {
+  picture("quarters.png", 40, 40, [](int x, int y) {
+    if (x >= 20 && y >= 20) return Color4(0, 0, 0, 0);
+    return y < 20 ? (x < 20 ? Color4(255, 0, 0, 255) : Color4(0, 255, 0, 255)) : Color4(0, 0, 255, 255);
+  });
+  SoftwareCanvas ours(true);
+  for (float degrees : {20.0f, 45.0f, 90.0f, 133.0f, 250.0f})
+    for (float size : {40.0f, 57.5f, 31.0f})
+      for (int flips = 0; flips < 4; ++flips) {
+        const bool flipX = flips & 1, flipY = flips & 2;
+        DrawList list;
+        list.push(solidItem(0, 0, 540, 960, Color4(0, 0, 0, 255)));
+        DrawItem d = turned(pictureItem("quarters.png", 200.3f, 400.6f, size, size), degrees);
+        d.flipX = flipX;
+        d.flipY = flipY;
+        list.push(d);
+        ours.draw(list);
+        ours.draw(list);  // a quarter turn now takes its pixels from a scaled copy
+        SCOPED_TRACE(::testing::Message() << degrees << " degrees, " << size << " wide, flips " << flips);
+        // The quarters in node space: red the picture's top left, green its top right, blue its bottom left.
+        const float half = size / 2;
+        const Vec2 centres[3] = {{flipX ? size - half / 2 : half / 2, flipY ? half / 2 : size - half / 2},
+                                 {flipX ? half / 2 : size - half / 2, flipY ? half / 2 : size - half / 2},
+                                 {flipX ? size - half / 2 : half / 2, flipY ? size - half / 2 : half / 2}};
+        const int shifts[3] = {16, 8, 0};
+        for (int q = 0; q < 3; ++q) {
+          double sum = 0, x = 0, y = 0;
+          for (int py = 300; py < 660; ++py)
+            for (int px = 100; px < 360; ++px) {
+              const double w = (ours.pixel(px, py) >> shifts[q]) & 0xFF;
+              sum += w;
+              x += w * (px + 0.5);
+              y += w * (py + 0.5);
+            }
+          const Vec2 at = d.transform.apply(centres[q]);
+          // Each edge in whole pixels, so up to half a pixel out (a little more from a scaled copy).
+          EXPECT_NEAR(sum / 255, half * half, 2 * half) << "quarter " << q;
+          EXPECT_NEAR(x / sum, at.x, 0.6) << "quarter " << q;
+          EXPECT_NEAR(y / sum, 960 - at.y, 0.6) << "quarter " << q;
+        }
+      }
+}
+
+// A picture squashed flat, sent far off or given no number draws nothing
+// and leaves the rest of the frame as it was.
+TEST_F(DirectDrawTest, BrokenTransformsDrawNothing) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const Affine broken[] = {{0.5f, 0.5f, 1, 1, 100, 100},   // flat: both axes the same way
+                           {0.7f, 0.7f, -0.7f, 0.7f, 4e9f, 100},
+                           {0.7f, 0.7f, -0.7f, 0.7f, std::nanf(""), 100},
+                           {inf, 0.7f, -0.7f, 0.7f, 100, 100}};
+  DrawList plain;
+  plain.push(pictureItem("bg.png", 0, 0, 540, 960));
+  SoftwareCanvas expected(true), ours(true);
+  expected.draw(plain);
+  for (const Affine& t : broken) {
+    DrawList list = plain;
+    DrawItem d = pictureItem("piece.png", 0, 0, 63, 63);
+    d.transform = t;
+    list.push(d);
+    ours.draw(list);
+    EXPECT_TRUE(ours.pixels() == expected.pixels()) << t.a << " " << t.b << " " << t.c << " " << t.d << " " << t.tx;
+  }
+}
+
 // Our copies are drawn band by band, the bands of a big batch shared among
-// threads: with overlapping, tinted and mirrored pieces and a clip, four
-// threads give the same bytes as one.
+// threads: with overlapping, tinted, mirrored and turned pieces and a clip,
+// four threads give the same bytes as one.
 TEST_F(DirectDrawTest, BandsSharedAmongThreadsDrawTheSameBytes) {
   DrawList list;
   list.push(pictureItem("bg.png", 0, 0, 540, 960));
@@ -207,7 +316,7 @@ TEST_F(DirectDrawTest, BandsSharedAmongThreadsDrawTheSameBytes) {
                              size, size, i % 3 ? kWhite : Color4(255, 128, 40, 200));
     d.flipX = i % 5 == 1;
     if (i == 50) list.push(clipItem(DrawItem::ClipBegin, 60, 200, 300, 400));
-    list.push(d);
+    list.push(i % 6 == 5 ? turned(d, 11.0f * static_cast<float>(i)) : d);
     if (i == 120) list.push(clipItem(DrawItem::ClipEnd));
   }
   SoftwareCanvas alone(true), shared(true);
