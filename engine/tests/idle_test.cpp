@@ -12,22 +12,14 @@
 #include "engine/particles.h"
 #include "engine/stage.h"
 #include "engine/testing/harness.h"
+#include "engine/tests/on_stage.h"
 
 using namespace eng;
 
 namespace {
 constexpr double kNever = std::numeric_limits<double>::infinity();
 
-struct Idle : ::testing::Test {
-  Harness h;
-  Scene* scene = nullptr;
-  Node* node = nullptr;
-  void SetUp() override {
-    scene = Scene::make();
-    node = Node::make();
-    scene->add(node);
-    h.run(scene);
-  }
+struct Idle : testing_support::OnStage {
   double due() const { return Stage::get().secondsUntilDue(); }
 };
 

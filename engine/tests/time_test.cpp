@@ -6,21 +6,12 @@
 #include "engine/scheduler.h"
 #include "engine/stage.h"
 #include "engine/testing/harness.h"
+#include "engine/tests/on_stage.h"
 
 using namespace eng;
 
 namespace {
-struct OnStage : ::testing::Test {
-  Harness h;
-  Scene* scene = nullptr;
-  Node* node = nullptr;
-  void SetUp() override {
-    scene = Scene::make();
-    node = Node::make();
-    scene->add(node);
-    h.run(scene);
-  }
-};
+using testing_support::OnStage;
 }  // namespace
 
 TEST_F(OnStage, RepeatingTimerKeepsExactTime) {
