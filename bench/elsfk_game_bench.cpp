@@ -4,6 +4,8 @@
 // figure is the process time of the whole ten minutes.
 #include <benchmark/benchmark.h>
 
+#include "bench/quiet_engine.h"
+
 #include "app/host_select.h"
 #include "elsfk/elsfk_background_board.h"
 #include "elsfk/elsfk_games_scence.h"
@@ -40,15 +42,10 @@ void playStep(eng::Driver& d, long& pieces) {
 }
 
 void TenMinuteClassicGame(benchmark::State& state) {
-  eng::settings().openInMemory();
-  selectHost("none");
   long pieces = 0;
   for (auto _ : state) {
     eng::Driver driver;
-    eng::setLogSink([](const std::string&) {});  // the host's missing-method lines
-    eng::Stage::get().reset();
-    eng::setClock("2026-12-23T10:00:00");
-    eng::Audio::get().setBackend(nullptr);
+    quietEngine();
     selectGameType = kElsfkClassic;
     g_isSetSound = true;
     eng::Stage::get().run(ElsfkGamesScence::scene());

@@ -7,6 +7,8 @@
 // through the stage and the game screen, with its sprites and coverage label.
 #include <benchmark/benchmark.h>
 
+#include "bench/quiet_engine.h"
+
 #include <vector>
 
 #include "app/host_select.h"
@@ -60,10 +62,7 @@ void FlowDragStep(benchmark::State& state) {
 BENCHMARK(FlowDragStep);
 
 void FlowDragStepOnScreen(benchmark::State& state) {
-  eng::setLogSink([](const std::string&) {});
-  selectHost("none");
-  eng::settings().openInMemory();
-  eng::Audio::get().setBackend(nullptr);
+  quietEngine();
   kindIndex = 0;
   sectionIndex = 81;
   persentLevel = 1;

@@ -4,6 +4,8 @@
 // The figure is the process time of the whole ten minutes.
 #include <benchmark/benchmark.h>
 
+#include "bench/quiet_engine.h"
+
 #include "app/host_select.h"
 #include "engine/audio.h"
 #include "engine/clock.h"
@@ -54,15 +56,10 @@ void playStep(eng::Driver& d, long& moves) {
 }
 
 void TenMinuteGame(benchmark::State& state) {
-  eng::settings().openInMemory();
-  selectHost("none");
   long moves = 0;
   for (auto _ : state) {
     eng::Driver driver;
-    eng::setLogSink([](const std::string&) {});  // the host's missing-method lines
-    eng::Stage::get().reset();
-    eng::setClock("2026-12-23T10:00:00");
-    eng::Audio::get().setBackend(nullptr);
+    quietEngine();
     mallowLevel::initStatic();
     mallowRole::initStatic();
     mallowProfile::initStatic();

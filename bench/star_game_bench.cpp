@@ -5,6 +5,8 @@
 // then, and goes on through every popup; the figure is the process time.
 #include <benchmark/benchmark.h>
 
+#include "bench/quiet_engine.h"
+
 #include "app/host_select.h"
 #include "engine/audio.h"
 #include "engine/clock.h"
@@ -20,17 +22,8 @@ namespace {
 
 eng::Vec2 middleOf(int column, int row) { return StarBoardLayer::positionOfItem(column, row) + eng::Vec2(27, 27); }
 
-void quietEngine() {
-  eng::settings().openInMemory();
-  selectHost("none");
-  eng::setLogSink([](const std::string&) {});
-  eng::Stage::get().reset();
-  eng::setClock("2026-12-24T10:00:00");
-  eng::Audio::get().setBackend(nullptr);
-}
-
 void TapOnAFullBoard(benchmark::State& state) {
-  quietEngine();
+  quietEngine("2026-12-24T10:00:00");
   eng::Driver driver;
   // A board of two colours in wide bands: every tap takes a group of twenty.
   for (int c = 0; c < 10; ++c)
@@ -82,7 +75,7 @@ void TenMinuteEndlessGame(benchmark::State& state) {
   long taps = 0;
   int level = 0;
   for (auto _ : state) {
-    quietEngine();
+    quietEngine("2026-12-24T10:00:00");
     eng::Driver driver;
     eng::settings().setInt(starkey::kAllExch, 1000);
     star::resetRun();

@@ -4,6 +4,8 @@
 // Goal: under 50 us per digit.
 #include <benchmark/benchmark.h>
 
+#include "bench/quiet_engine.h"
+
 #include "app/host_select.h"
 #include "engine/audio.h"
 #include "engine/driver.h"
@@ -16,11 +18,7 @@
 namespace {
 
 SuduGameScene* openNine(eng::Driver& driver, int code) {
-  eng::settings().openInMemory();
-  selectHost("none");
-  eng::setLogSink([](const std::string&) {});
-  eng::Stage::get().reset();
-  eng::Audio::get().setBackend(nullptr);
+  quietEngine();
   eng::settings().setInt("su_WhichGame", code);
   eng::settings().setInt("sudu_present_level", 50);
   eng::Stage::get().run(SuduGameScene::createScene());
