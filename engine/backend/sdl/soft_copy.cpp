@@ -21,14 +21,7 @@ class RunDrawer {
   explicit RunDrawer(const SoftCopy& c) : mod_(spans::Modulation::of(c.color)), additive_(c.additive) {}
 
   void draw(uint32_t* dst, const uint32_t* src, int n, bool opaque) const {
-    if (additive_)
-      spans::best::add(dst, src, n, mod_);
-    else if (!mod_.identity)
-      spans::best::overModulated(dst, src, n, mod_);
-    else if (opaque)
-      std::memcpy(dst, src, static_cast<size_t>(n) * sizeof(uint32_t));
-    else
-      spans::best::over(dst, src, n);
+    drawRun(dst, src, n, opaque, mod_, additive_);
   }
 
   // src read right to left.
@@ -47,6 +40,17 @@ class RunDrawer {
   bool additive_;
 };
 }  // namespace
+
+void drawRun(uint32_t* dst, const uint32_t* src, int n, bool opaque, const spans::Modulation& mod, bool additive) {
+  if (additive)
+    spans::best::add(dst, src, n, mod);
+  else if (!mod.identity)
+    spans::best::overModulated(dst, src, n, mod);
+  else if (opaque)
+    std::memcpy(dst, src, static_cast<size_t>(n) * sizeof(uint32_t));
+  else
+    spans::best::over(dst, src, n);
+}
 
 void softCopy(const PremultipliedImage& image, const SoftTarget& target, const SoftCopy& c) {
   const SDL_Rect& src = c.source;

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "engine/backend/sdl/blend_spans.h"
 #include "engine/backend/sdl/premultiplied_image.h"
 #include "engine/geometry.h"
 
@@ -33,5 +34,9 @@ struct SoftCopy {
 };
 
 void softCopy(const PremultipliedImage& image, const SoftTarget& target, const SoftCopy& copy);
+
+// One run of premultiplied pixels put on a target row: added, tinted and
+// faded, copied as it is (opaque and untinted), or put over.
+void drawRun(uint32_t* dst, const uint32_t* src, int n, bool opaque, const spans::Modulation& mod, bool additive);
 
 }  // namespace eng::sdl

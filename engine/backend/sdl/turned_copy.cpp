@@ -44,15 +44,6 @@ bool TurnedCopy::make(const Affine& t, const Rect& rect, const SDL_Rect& source,
 }
 
 namespace {
-void drawRun(uint32_t* dst, const uint32_t* src, int n, const spans::Modulation& mod, bool additive) {
-  if (additive)
-    spans::best::add(dst, src, n, mod);
-  else if (!mod.identity)
-    spans::best::overModulated(dst, src, n, mod);
-  else
-    spans::best::over(dst, src, n);
-}
-
 // Narrows [from, to) to the columns x where the 16.16 position p + (x - first) * step
 // falls in [0, limit) whole pixels.
 void narrow(int64_t p, int64_t step, int limit, int first, int& from, int& to) {
@@ -104,7 +95,7 @@ void turnedCopy(const PremultipliedImage& image, const SoftTarget& target, const
     for (int x = from; x < to;) {
       const int n = std::min(to - x, 256);
       for (int i = 0; i < n; ++i, u += du, v += dv) buffer[i] = pixels[(v >> 16) * stride + (u >> 16)];
-      drawRun(out + x, buffer, n, mod, c.additive);
+      drawRun(out + x, buffer, n, false, mod, c.additive);  // sampled pixels: opaque or not
       x += n;
     }
   }
