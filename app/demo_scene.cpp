@@ -10,6 +10,7 @@
 #include "engine/sprite.h"
 #include "engine/stage.h"
 #include "engine/widgets.h"
+#include "engine/text_catalog.h"
 
 eng::Scene* DemoScene::create(int page) {
   auto* s = eng::pooled(new DemoScene());
@@ -25,7 +26,7 @@ void DemoScene::build(int page) {
   bg->setName("demo_bg");
   add(bg, -1);
 
-  auto* title = Label::system(page == 0 ? "点星星，放烟花" : "第二页：淡入淡出", "", 36);
+  auto* title = Label::system(tr(page == 0 ? "点星星，放烟花" : "第二页：淡入淡出"), "", 36);
   title->setName("demo_title");
   title->setTextColor(Color4(60, 40, 120, 255));
   title->setPosition(area.width / 2, area.height - 90);

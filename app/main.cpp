@@ -4,6 +4,7 @@
 #include "app/starhall_main.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -13,7 +14,9 @@
 #include "app/demo_scene.h"
 #include "app/game_app.h"
 #include "app/host_select.h"
+#include "app/language_choice.h"
 #include "app/options.h"
+#include "engine/backend/sdl/preferred_locales.h"
 #include "engine/backend/sdl/sdl_window.h"
 #include "engine/clock.h"
 #include "engine/driver.h"
@@ -23,6 +26,7 @@
 #include "engine/script.h"
 #include "engine/settings.h"
 #include "engine/stage.h"
+#include "engine/text_catalog.h"
 #include "app/game_screens.h"
 #include "app/screens.h"
 
@@ -108,6 +112,15 @@ int starhall_main(int argc, char** argv) {
     return 2;
   }
   eng::setAssetRoot(assets.root);
+  // --lang for this run only; else the phone's preferred locales, or the
+  // desktop's locale variables. A missing catalogue leaves the game in Chinese (logged).
+  std::string language = o.language;
+#ifdef __ANDROID__
+  if (language.empty()) language = languageFromPreferred(eng::sdl::preferredLocales());
+#else
+  if (language.empty()) language = languageFromEnvironment([](const char* name) { return std::getenv(name); });
+#endif
+  eng::setLanguage(language);
   // A monkey run replays byte for byte: its clock starts fixed (the games
   // seed from it), and without --data-dir it plays on a fresh store, not on
   // the player's progress.

@@ -25,7 +25,7 @@ constexpr double kMaxMonkeySeconds = 365.0 * 24 * 3600;
 std::string usage() {
   return "usage: starhall [--window-scale F] [--fullscreen] [--data-dir DIR] [--assets DIR]\n"
          "                [--host none|desktop|jni] [--headless] [--script FILE] [--screenshot FILE]\n"
-         "                [--monkey SEED --seconds S] [--clock YYYY-MM-DDTHH:MM:SS]\n";
+         "                [--monkey SEED --seconds S] [--clock YYYY-MM-DDTHH:MM:SS] [--lang zh|en]\n";
 }
 
 bool parseOptions(const std::vector<std::string>& args, Options& o, std::string& error) {
@@ -60,6 +60,12 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
       if (!value(o.host)) return false;
       if (o.host != "none" && o.host != "desktop" && o.host != "jni") {
         error = "--host takes none, desktop or jni";
+        return false;
+      }
+    } else if (a == "--lang") {
+      if (!value(o.language)) return false;
+      if (o.language != "zh" && o.language != "en") {
+        error = "--lang takes zh (Chinese) or en (English)";
         return false;
       }
     } else if (a == "--monkey") {

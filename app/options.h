@@ -14,6 +14,7 @@ struct Options {
   double seconds = 60;
   std::string clock;        // fix the wall clock at this local time (a monkey run: kMonkeyClock)
   std::string host = "desktop";
+  std::string language;     // --lang zh|en; empty: the locale's (app/language_choice.h)
   float windowScale = 0;
   bool fullscreen = false;
   bool help = false;

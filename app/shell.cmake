@@ -5,6 +5,7 @@ add_library(star_app STATIC
   ${CMAKE_CURRENT_LIST_DIR}/ui_utils.cpp
   ${CMAKE_CURRENT_LIST_DIR}/demo_scene.cpp
   ${CMAKE_CURRENT_LIST_DIR}/options.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/language_choice.cpp
   ${CMAKE_CURRENT_LIST_DIR}/asset_root.cpp
   ${CMAKE_CURRENT_LIST_DIR}/screens.cpp
   ${CMAKE_CURRENT_LIST_DIR}/stored_number.cpp

@@ -5,6 +5,7 @@
 #include "engine/menu.h"
 #include "engine/sprite.h"
 #include "engine/stage.h"
+#include "engine/text_catalog.h"
 
 ElsfkFinishTipsLayer* ElsfkFinishTipsLayer::create() {
   auto* layer = eng::pooled(new ElsfkFinishTipsLayer());
@@ -30,7 +31,7 @@ void ElsfkFinishTipsLayer::init() {
   logo->setPosition(p.width / 2, p.height - 40);
   panel->add(logo);
 
-  auto* words = eng::Label::system(kText, "", 30);
+  auto* words = eng::Label::system(eng::tr(kText), "", 30);
   words->setName("finish_text");
   words->setTextColor(eng::Color4(0, 0, 0, 255));
   words->setPosition(p.width / 2, p.height / 2 + 80);

@@ -16,6 +16,7 @@
 #include "engine/log.h"
 #include "engine/settings.h"
 #include "engine/stage.h"
+#include "engine/text_catalog.h"
 
 // ---- undo -----------------------------------------------------------------------------
 
@@ -80,7 +81,7 @@ void ElsfkGamesScence::back() {
     return;
   }
   popup->setName("pause_popup");
-  auto* prompt = eng::Label::system("请选择你的操作~", "", 30);
+  auto* prompt = eng::Label::system(eng::tr("请选择你的操作~"), "", 30);
   prompt->setName("pause_prompt");
   prompt->setPosition(282, 587);
   prompt->setTextColor(eng::Color4(30, 144, 255, 255));

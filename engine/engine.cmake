@@ -4,7 +4,7 @@ file(GLOB engine_sources ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
 list(REMOVE_ITEM engine_sources
   ${CMAKE_CURRENT_SOURCE_DIR}/log.cpp ${CMAKE_CURRENT_SOURCE_DIR}/files.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/clock.cpp ${CMAKE_CURRENT_SOURCE_DIR}/settings.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/lifecycle.cpp)
+  ${CMAKE_CURRENT_SOURCE_DIR}/lifecycle.cpp ${CMAKE_CURRENT_SOURCE_DIR}/text_catalog.cpp)
 add_library(star_engine STATIC ${engine_sources})
 # Layouts and particle files are JSON, read with Debian's nlohmann-json3-dev.
 find_package(nlohmann_json 3 REQUIRED)

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "engine/log.h"
+#include "engine/text_catalog.h"
 
 namespace eng {
 namespace {
@@ -26,8 +27,13 @@ const std::string& assetRoot() { return root(); }
 
 std::string assetPath(const std::string& relative) {
   if (!relative.empty() && relative[0] == '/') return relative;
-  if (root().empty()) return relative;
-  return root() + "/" + relative;
+  const std::string dir = root().empty() ? "" : root() + "/";
+  // A picture with words in it has a copy in each language's own folder.
+  if (!speaksSourceLanguage() && !relative.empty()) {
+    std::string own = dir + "lang/" + language() + "/" + relative;
+    if (regularFile(own)) return own;
+  }
+  return dir + relative;
 }
 
 bool regularFile(const std::string& path) {

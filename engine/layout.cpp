@@ -7,6 +7,7 @@
 #include "engine/log.h"
 #include "engine/particles.h"
 #include "engine/sprite.h"
+#include "engine/text_catalog.h"
 #include "engine/widgets.h"
 
 namespace eng {
@@ -127,7 +128,7 @@ struct Builder {
           !color(j, "titleColor", tc) || !boolean(j, "bright", bright))
         return nullptr;
       auto* b = Button::make(normal, pressed, disabled);
-      b->setTitle(title);
+      b->setTitle(tr(title));
       b->setTitleStyle(font, size, tc);
       b->setBright(bright);
       return b;
@@ -140,7 +141,7 @@ struct Builder {
       if (!string(j, "text", text) || !string(j, "font", font) || !number(j, "fontSize", size) ||
           !color(j, "textColor", c) || !vec2(j, "area", area) || !string(j, "hAlign", h) || !string(j, "vAlign", v))
         return nullptr;
-      auto* t = Text::make(text, font, size);
+      auto* t = Text::make(tr(text), font, size);
       t->setTextColor(c);
       if (area.x > 0 && area.y > 0) t->setArea(Size(area.x, area.y), hAlign(h), vAlign(v));
       return t;

@@ -5,9 +5,9 @@ set -euo pipefail
 
 build=(cmake ninja-build g++ pkg-config libsqlite3-dev libtinyxml2-dev nlohmann-json3-dev
        libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-       fonts-wqy-microhei fonts-dejavu-core fonts-liberation2 fonts-comic-neue)
-check=(libgtest-dev libgmock-dev openjdk-17-jdk-headless xvfb xauth appstream desktop-file-utils)
-assets=(python3 python3-cairo lame vorbis-tools libjpeg-turbo-progs fontconfig)
+       fonts-wqy-microhei fonts-open-sans fonts-dejavu-core fonts-liberation2 fonts-comic-neue)
+check=(libgtest-dev libgmock-dev openjdk-17-jdk-headless xvfb xauth appstream desktop-file-utils gettext)
+assets=(python3 python3-cairo lame vorbis-tools libjpeg-turbo-progs fontconfig gettext)
 bench=(libbenchmark-dev)
 package=(dpkg-dev file)
 # The ARM64 cross build (scripts/check-arm64): Debian's cross toolchain, qemu
@@ -17,7 +17,7 @@ arm64=(cmake ninja-build pkg-config g++-aarch64-linux-gnu qemu-user openjdk-17-j
        libc6:arm64 libstdc++6:arm64 libsqlite3-dev:arm64 libtinyxml2-dev:arm64
        libsdl2-dev:arm64 libsdl2-image-dev:arm64 libsdl2-ttf-dev:arm64 libsdl2-mixer-dev:arm64
        libjack-jackd2-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64
-       fonts-wqy-microhei fonts-dejavu-core fonts-liberation2 fonts-comic-neue)
+       fonts-wqy-microhei fonts-open-sans fonts-dejavu-core fonts-liberation2 fonts-comic-neue)
 
 case "${1:-play}" in
   play) want=("${build[@]}") ;;

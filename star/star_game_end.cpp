@@ -12,6 +12,7 @@
 #include "engine/settings.h"
 #include "engine/stage.h"
 #include "engine/widgets.h"
+#include "engine/text_catalog.h"
 #include "star/star_game_layer.h"
 #include "star/star_rules.h"
 #include "star/star_run.h"
@@ -63,14 +64,14 @@ void StarGameLayer::levelEnd() {
     sweeping_ = true;
   }
   if (left > 10) {
-    showMessage(format("剩余%d颗星星,奖励:%d", left, 0));
+    showMessage(format(eng::trFormat("剩余%d颗星星,奖励:%d"), left, 0));
     return;
   }
   sweepCountdown_ = left;
   const int bonus = bonusFor(left);
   star::grade += bonus;
   showScore(star::grade);
-  showMessage(format("剩余%d颗星星,奖励:%d", left, bonus));
+  showMessage(format(eng::trFormat("剩余%d颗星星,奖励:%d"), left, bonus));
 }
 
 void StarGameLayer::updataBonusNum() {

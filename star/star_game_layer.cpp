@@ -9,6 +9,7 @@
 #include "engine/layer.h"
 #include "engine/settings.h"
 #include "engine/stage.h"
+#include "engine/text_catalog.h"
 #include "star/star_rules.h"
 #include "star/star_run.h"
 #include "star/star_store.h"
@@ -150,7 +151,7 @@ bool StarGameLayer::boardTouched(eng::Vec2 p) {
       playEffect("star/music/grade_win.mp3");
       targetShown_ = true;
     }
-    showMessage(format("消除%d颗星星,得分:%d", n, groupScore(n)));
+    showMessage(format(eng::trFormat("消除%d颗星星,得分:%d"), n, groupScore(n)));
     if (isFinish()) {
       levelEnd();
     } else {

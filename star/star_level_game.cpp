@@ -9,6 +9,7 @@
 #include "engine/menu.h"
 #include "engine/settings.h"
 #include "engine/stage.h"
+#include "engine/text_catalog.h"
 #include "star/star_level.h"
 #include "star/star_pause_game.h"
 #include "star/star_rules.h"
@@ -124,7 +125,7 @@ bool StarLevelGame::boardTouched(eng::Vec2 p) {
     addEffect(n);
   }
   char text[96];
-  std::snprintf(text, sizeof text, "消除%d颗星星,得分:%d ", n, groupScore(n));
+  std::snprintf(text, sizeof text, eng::trFormat("消除%d颗星星,得分:%d "), n, groupScore(n));
   showMessage(text);
   if (isFinish()) selectUI();
   return true;

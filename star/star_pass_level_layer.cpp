@@ -6,6 +6,7 @@
 #include "engine/settings.h"
 #include "engine/sprite.h"
 #include "engine/stage.h"
+#include "engine/text_catalog.h"
 #include "star/star_store.h"
 
 StarPassLevelLayer* StarPassLevelLayer::create() {
@@ -32,7 +33,7 @@ void StarPassLevelLayer::init() {
   box->add(logo, 1, "tips_logo");
   const int which = eng::settings().getInt(starkey::kTips, 0);
   const char* words = which == 1 ? "您需要完成前面关卡\n才能玩本关哦" : "您暂时还没有存档,\n来一局新游戏吧";
-  eng::Label* text = eng::Label::system(words, "system", 30);
+  eng::Label* text = eng::Label::system(eng::tr(words), "system", 30);
   text->setTextColor(eng::Color4(42, 123, 186, 255));
   // The box is shown at 0.75; the words keep their size on screen.
   text->setScale(1 / 0.75f);

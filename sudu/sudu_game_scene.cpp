@@ -11,6 +11,7 @@
 #include "engine/sprite.h"
 #include "engine/stage.h"
 #include "engine/widgets.h"
+#include "engine/text_catalog.h"
 #include "sudu/four_global.h"
 #include "sudu/nine_global.h"
 #include "sudu/six_global.h"
@@ -125,7 +126,7 @@ void SuduGameScene::buildHud() {
   kindLogo->setScale(0.6f);
   kindLogo->setPosition(45, h - 118);
   add(kindLogo);
-  auto* title = eng::Label::system(kTitles[k], "", 40);
+  auto* title = eng::Label::system(eng::tr(kTitles[k]), "", 40);
   title->setName("sudu_title");
   title->setScale(0.75f);
   title->setTextColor(eng::Color4(33, 64, 107, 255));

@@ -4,7 +4,9 @@
   generate.py --assets DIR           regenerate into DIR (normally assets/)
   generate.py --assets DIR --check   regenerate into a temp dir; exit 1 if DIR differs
 
-Sources: pictures/*.py, sounds/*.py, particles/*.py (one per game), plus the font map.
+Sources: pictures/*.py, sounds/*.py, particles/*.py (one per game), plus the font map and
+the compiled catalogue of each language other than Chinese (po/<lang>.po). A picture that
+draws Chinese words is made once more per language, at lang/<lang>/<its path>.
 generated.txt lists every file made with its SHA-256, so a file whose source is gone is
 removed by the next build and reported by --check.
 """
@@ -22,17 +24,23 @@ import traceback
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from assetlib import fontmap, registry, render  # noqa: E402
+from assetlib import fontmap, lang, registry, render  # noqa: E402
 
 MANIFEST = os.path.join(HERE, "generated.txt")
 SOURCE_DIRS = ("pictures", "sounds", "particles")
 
 
-def load_sources(root=HERE):
+def load_sources(root=HERE, languages=lang.OTHERS):
     """Imports every source file in a fixed order; returns the declared assets."""
     registry.clear()
+    _jobs["languages"] = languages
     registry.begin_source("assetlib/fontmap.py")
     registry.text_file("fonts/fonts.map", fontmap.fonts_map_text())
+    for other in languages:
+        registry.begin_source(f"po/{other}.po")
+        mo = lang.compile_catalogue(other)
+        lang.load(other, mo)
+        registry.data_file(f"lang/{other}/texts.mo", mo)
     for sub in SOURCE_DIRS:
         folder = os.path.join(root, sub)
         if not os.path.isdir(folder):
@@ -65,32 +73,63 @@ def _where(error):
 
 
 def _make_one(name):
+    """[(path, sha256)] of the files made for one asset, and the Chinese texts it drew."""
     asset = _jobs["assets"][name]
+    made = []
     try:
-        data = render.asset_bytes(asset, _jobs["pictures"])
+        lang.begin(lang.SOURCE)
+        made.append((name, render.asset_bytes(asset, _jobs["pictures"])))
+        texts = lang.drawn()
+        if asset.kind == "picture" and texts:
+            for other in _jobs.get("languages", lang.OTHERS):
+                lang.begin(other)
+                made.append((f"lang/{other}/{name}", render.asset_bytes(asset, _jobs["pictures"])))
     except Exception as e:  # one clear line per broken asset instead of a worker traceback
-        raise BuildError(f"{name} (declared at {asset.source}:{asset.line}): "
-                         f"{type(e).__name__}: {e} [raised at {_where(e)}]") from None
-    path = os.path.join(_jobs["out"], name)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "wb") as f:
-        f.write(data)
-    return name, render.digest(data)
+        where = "" if lang.spoken() == lang.SOURCE else f" in {lang.spoken()}"
+        return None, f"{name}{where} (declared at {asset.source}:{asset.line}): " \
+                     f"{type(e).__name__}: {e} [raised at {_where(e)}]"
+    for path_name, data in made:
+        path = os.path.join(_jobs["out"], path_name)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "wb") as f:
+            f.write(data)
+    return [(n, render.digest(d)) for n, d in made], [(name, t) for t in texts]
 
 
-def make_all(assets, out, jobs):
-    """Renders every asset into out/; returns {name: sha256}."""
+def make_all(assets, out, jobs, texts=None):
+    """Renders every asset into out/; returns {path: sha256}. texts, when given, receives
+    (picture, (context, Chinese text)) for every text a picture draws."""
     _jobs["assets"] = {a.name: a for a in assets}
     _jobs["pictures"] = frozenset(a.name for a in assets if a.kind == "picture")
     _jobs["out"] = out
     names = [a.name for a in assets]
     if jobs <= 1:
-        return dict(_make_one(n) for n in names)
-    # Forked workers inherit the declarations; each file is made by one worker on its own,
-    # so the bytes do not depend on the number of workers or their order.
-    ctx = multiprocessing.get_context("fork")
-    with concurrent.futures.ProcessPoolExecutor(jobs, mp_context=ctx) as pool:
-        return dict(pool.map(_make_one, names))
+        results = [_make_one(n) for n in names]
+    else:
+        # Forked workers inherit the declarations; each file is made by one worker on its
+        # own, so the bytes do not depend on the number of workers or their order.
+        ctx = multiprocessing.get_context("fork")
+        with concurrent.futures.ProcessPoolExecutor(jobs, mp_context=ctx) as pool:
+            results = list(pool.map(_make_one, names))
+    # Every broken asset is named, not only the first.
+    broken = [drawn for made, drawn in results if made is None]
+    if broken:
+        raise BuildError("\nassets: ".join(broken))
+    digests = {}
+    for made, drawn in results:
+        digests.update(made)
+        if texts is not None:
+            texts.extend(drawn)
+    return digests
+
+
+def sources_of(assets):
+    """{path: source} for every file the assets may make, their other languages' too."""
+    sources = {a.name: a.source for a in assets}
+    for a in assets:
+        for other in lang.OTHERS:
+            sources[f"lang/{other}/{a.name}"] = a.source
+    return sources
 
 
 def manifest_text(digests, sources):
@@ -174,20 +213,29 @@ def main(argv=None):
     ap.add_argument("--check", action="store_true", help="compare instead of writing")
     ap.add_argument("--jobs", type=int, default=min(4, os.cpu_count() or 1))
     ap.add_argument("--manifest", default=MANIFEST, help=argparse.SUPPRESS)
+    ap.add_argument("--texts", metavar="FILE",
+                    help="only write the Chinese texts pictures draw (JSON), for the catalogue")
     args = ap.parse_args(argv)
     start = time.monotonic()
     try:
-        assets = load_sources()
-    except (registry.SourceError, ValueError) as e:
+        # Collecting the texts needs no catalogue: that is what they are collected for.
+        assets = load_sources(languages=() if args.texts else lang.OTHERS)
+    except (registry.SourceError, ValueError, OSError) as e:
         print(f"assets: {e}", file=sys.stderr)
         return 2
-    sources = {a.name: a.source for a in assets}
+    sources = sources_of(assets)
     with tempfile.TemporaryDirectory(prefix="star-assets-") as staging:
+        texts = []
         try:
-            digests = make_all(assets, staging, args.jobs)
+            digests = make_all(assets, staging, args.jobs, texts)
         except BuildError as e:
             print(f"assets: {e}", file=sys.stderr)
             return 2
+        if args.texts:
+            import json
+            with open(args.texts, "w", encoding="utf-8") as f:
+                json.dump(sorted(set((p, c or "", t) for p, (c, t) in texts)), f, ensure_ascii=False, indent=0)
+            return 0
         manifest_now = manifest_text(digests, sources)
         if args.check:
             problems = check(staging, args.assets, digests, manifest_now, args.manifest)

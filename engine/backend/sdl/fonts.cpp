@@ -14,6 +14,7 @@
 #include "engine/files.h"
 #include "engine/log.h"
 #include "engine/picture.h"
+#include "engine/text_catalog.h"
 
 namespace eng::sdl {
 namespace {
@@ -30,16 +31,19 @@ bool firstTime(const std::string& what) {
 }
 
 struct Resolver {
-  std::string root;  // the asset root the map was read from
+  std::string root;      // the asset root the map was read from
+  std::string language;  // the language spoken when it was read
   bool loaded = false;
   FontMap map;
-  std::string system;
+  std::string system;    // covers Chinese: the fallback for any text
+  std::string spoken;    // the system font of the language spoken ("system[en]"), else system
   std::unordered_map<std::string, std::string> byName;
 
   void refresh() {
-    if (loaded && root == assetRoot()) return;
+    if (loaded && root == assetRoot() && language == eng::language()) return;
     *this = Resolver();
     root = assetRoot();
+    language = eng::language();
     loaded = true;
     const std::string mapFile = "fonts/fonts.map";
     if (assetExists(mapFile)) {
@@ -57,11 +61,21 @@ struct Resolver {
       if (firstTime("nofont:" + system)) log("no system font (%s): texts are not drawn", system.c_str());
       system.clear();
     }
+    spoken = system;
+    if (!speaksSourceLanguage()) {
+      const std::string own = "system[" + language + "]";
+      std::string file = map.lookup(own);
+      if (!file.empty() && fileExists(file)) {
+        spoken = file;
+      } else if (firstTime("nolang:" + own)) {
+        log("no font for %s in %s; its texts use %s", own.c_str(), mapFile.c_str(), system.c_str());
+      }
+    }
   }
 
   std::string resolve(const std::string& name) {
     refresh();
-    if (name.empty() || name == "system") return system;
+    if (name.empty() || name == "system") return spoken;
     auto it = byName.find(name);
     if (it != byName.end()) return it->second;
     std::string file = map.lookup(name);
@@ -179,7 +193,8 @@ std::string systemFontFile() { return resolver().resolve(""); }
 TTF_Font* fontFor(const std::string& name, const std::string& text, int pixels) {
   pixels = std::clamp(pixels, 1, 1024);
   std::string file = fontFile(name);
-  std::string system = systemFontFile();
+  // The Chinese system font, whatever the language: it covers the most.
+  std::string system = resolver().system;
   TTF_Font* font = fonts().get(file, pixels);
   if (font && (file == system || coversText(font, text))) return font;
   return fonts().get(system, pixels);

@@ -1,6 +1,9 @@
 #pragma once
 // Font files and open fonts: names resolve through the asset root's
 // fonts/fonts.map, anything unknown to the system font (which covers Chinese).
+// A language other than Chinese draws the system font's texts in its own
+// font, "system[en]" in the map, and falls back to the Chinese one for
+// characters that font lacks.
 // Fonts are opened once per pixel size and kept in a small cache.
 #include <SDL2/SDL_ttf.h>
 
@@ -16,7 +19,8 @@ inline constexpr const char* kFallbackSystemFont = "/usr/share/fonts/truetype/wq
 // Starts SDL_ttf once; false (logged once) when it cannot start.
 bool ttfReady();
 
-// The file a font name is drawn with; empty when not even the system font exists.
+// The file a font name is drawn with in the language spoken; empty when not
+// even the system font exists.
 std::string fontFile(const std::string& name);
 std::string systemFontFile();
 

@@ -13,14 +13,19 @@ LIBERATION_SANS_BOLD = "/usr/share/fonts/truetype/liberation2/LiberationSans-Bol
 LIBERATION_MONO = "/usr/share/fonts/truetype/liberation2/LiberationMono-Regular.ttf"
 DEJAVU_SANS_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"          # fonts-dejavu-core
 WQY_MICROHEI = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"                    # fonts-wqy-microhei
+OPEN_SANS = "/usr/share/fonts/truetype/open-sans/OpenSans-Regular.ttf"               # fonts-open-sans
+OPEN_SANS_SEMIBOLD = "/usr/share/fonts/truetype/open-sans/OpenSans-Semibold.ttf"
+OPEN_SANS_BOLD = "/usr/share/fonts/truetype/open-sans/OpenSans-Bold.ttf"
 
-# Font names exactly as the game passes them, then the system font (it must cover Chinese).
+# Font names exactly as the game passes them, then the system font (it must cover Chinese),
+# then the system font of each other language, "system[LANG]".
 GAME_FONTS = [
     ("Marker Felt.ttf", COMIC_NEUE_BOLD),      # a rounded, hand-lettered marker face
     ("fonts/Marker Felt.ttf", COMIC_NEUE_BOLD),
     ("Arial", LIBERATION_SANS),                # metric-compatible sans
     ("Courier", LIBERATION_MONO),              # metric-compatible monospace
     ("system", WQY_MICROHEI),                  # face 0 of the collection: WenQuanYi Micro Hei
+    ("system[en]", OPEN_SANS_SEMIBOLD),        # the system font's texts in English
 ]
 
 # Faces for text drawn into pictures: key -> (fontconfig family, bold, expected file).
@@ -31,6 +36,9 @@ FACES = {
     "sans-bold": ("Liberation Sans", True, LIBERATION_SANS_BOLD),
     "mono": ("Liberation Mono", False, LIBERATION_MONO),
     "round": ("DejaVu Sans", True, DEJAVU_SANS_BOLD),
+    # The system face's words in English.
+    "latin": ("Open Sans", False, OPEN_SANS),
+    "latin-bold": ("Open Sans", True, OPEN_SANS_BOLD),
 }
 
 

@@ -131,3 +131,9 @@ def particle(name, **fields):
 def text_file(name, content):
     _check_name(name, ())
     return _add(Asset(name, "text", _source[0], content))
+
+
+def data_file(name, content):
+    """A file of bytes made before the build (a compiled catalogue)."""
+    _check_name(name, ())
+    return _add(Asset(name, "data", _source[0], bytes(content)))

@@ -105,6 +105,8 @@ def asset_bytes(asset, pictures=()):
         return particles.to_json(particles.normalise(asset.make, pictures)).encode()
     if asset.kind == "text":
         return asset.make.encode()
+    if asset.kind == "data":
+        return asset.make
     raise ValueError(f"unknown asset kind {asset.kind}")
 
 

@@ -1,7 +1,8 @@
-"""Text drawn into pictures: labels (Chinese through the system face) and glyph atlas strips."""
+"""Text drawn into pictures: labels (Chinese through the system face, English through a Latin
+one, words from the catalogue: assetlib/lang.py) and glyph atlas strips."""
 import cairo
 
-from . import fontmap, shapes
+from . import fontmap, lang, shapes
 from .colour import darken, set_source
 
 
@@ -53,14 +54,41 @@ def _paint_text(c, lines, colour, edge, edge_width, shadow_dy):
     c.new_path()
 
 
+def fits(c, text, size, max_width, *, face="system", bold=None):
+    """Whether text, in the language spoken, fits max_width at size (shrunk by no more than
+    lang.MIN_SHRINK when it is translated); draws nothing."""
+    source = lang.split(text)[1]
+    words = lang.translate(text)
+    translated = words != source
+    if translated and face == "system":
+        face = "latin-bold" if (bold if bold is not None else fontmap.FACES[face][1]) else "latin"
+    c.save()
+    set_face(c, face, size, bold)
+    widest = max(ink_box(c, line)[2] for line in words.split("\n"))
+    c.restore()
+    return widest <= max_width or (translated and widest * lang.MIN_SHRINK <= max_width)
+
+
 def label(c, text, cx, cy, size, colour="#ffffff", *, face="system", bold=None,
           edge=None, edge_width=None, shadow=True, max_width=None, line_gap=1.25):
-    """Text centred on (cx, cy); '\\n' starts a new line. Shrinks to max_width if given."""
+    """Text centred on (cx, cy); '\\n' starts a new line. Shrinks to max_width if given.
+
+    text is Chinese, or (context, Chinese); in another language it is that language's
+    words, which must fit: shrunk by no more than lang.MIN_SHRINK, and inside the picture."""
+    source = lang.split(text)[1]
+    text = lang.translate(text)
+    translated = text != source
+    if translated and face == "system":
+        face = "latin-bold" if (bold if bold is not None else fontmap.FACES[face][1]) else "latin"
     lines = text.split("\n")
     set_face(c, face, size, bold)
     if max_width:
         widest = max(ink_box(c, line)[2] for line in lines)
         if widest > max_width:
+            if translated and max_width / widest < lang.MIN_SHRINK:
+                raise ValueError(f"the {lang.spoken()} text {text!r} is {widest:.0f} px wide at size "
+                                 f"{size:.0f}; the picture has room for {max_width:.0f} px "
+                                 f"(shorten it in po/{lang.spoken()}.po)")
             size = size * max_width / widest
             set_face(c, face, size, bold)
     if edge_width is None:
@@ -76,7 +104,22 @@ def label(c, text, cx, cy, size, colour="#ffffff", *, face="system", bold=None,
     placed = []
     for i, (line, (xb, _, w, _)) in enumerate(zip(lines, boxes)):
         placed.append((line, cx - xb - w / 2.0, first_baseline + i * step))
+    if translated:
+        _check_inside(c, text, placed, boxes)
     _paint_text(c, placed, colour, edge, edge_width, size * 0.06 if shadow else 0)
+
+
+def _check_inside(c, text, placed, boxes):
+    """A translated text's ink must lie inside the picture (a word cut off at its edge
+    cannot be read)."""
+    surface = c.get_target()
+    W, H = surface.get_width(), surface.get_height()
+    for (line, x, y), (xb, yb, w, h) in zip(placed, boxes):
+        for px, py in ((x + xb, y + yb), (x + xb + w, y + yb + h)):
+            dx, dy = c.user_to_device(px, py)
+            if dx < -0.5 or dy < -0.5 or dx > W + 0.5 or dy > H + 0.5:
+                raise ValueError(f"the {lang.spoken()} text {text!r} runs out of the {W} x {H} "
+                                 f"picture (line {line!r}; shorten it in po/{lang.spoken()}.po)")
 
 
 def glyph_strip(c, chars, cell_w, cell_h, colour, *, face="marker", edge=None,

@@ -6,7 +6,7 @@ picture for their shadow, so a picture's size is the size its drawing scale call
 """
 import random
 
-from . import icons, shapes, text
+from . import icons, lang, shapes, text
 from .colour import alpha, darken, lighten, rgba
 
 
@@ -47,6 +47,13 @@ def button(c, w, h, colour, label=None, *, icon=None, pressed=False, face="syste
     cy = top + body_h / 2.0
     size = label_size or body_h * 0.52
     edge = darken(colour, 0.5)
+    if icon and label and lang.spoken() != lang.SOURCE:
+        # Words longer than the Chinese take the icon's room when they need it.
+        isz = body_h * 0.58
+        ix = m + r * 0.35 + isz * 0.75
+        room = w - m - r * 0.4 - (ix + isz * 0.6) - 4
+        if not text.fits(c, label, size, room, face=face, bold=True):
+            icon = None
     if icon and label:
         isz = body_h * 0.58
         ix = m + r * 0.35 + isz * 0.75

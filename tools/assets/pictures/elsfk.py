@@ -143,8 +143,11 @@ def endgame_top_bar(c, W, H):
 
 @picture("elsNewGame/level_sp.png", 130, 110)
 def level_badge(c, W, H):
+    # The badge centres itself by moving the origin; the word is centred on the picture.
+    c.save()
     w.badge(c, W, H, P.purple)
-    text.label(c, "关", W / 2, H * 0.3, 26, P.cream, bold=True)
+    c.restore()
+    text.label(c, "关", W / 2, H * 0.3, 26, P.cream, bold=True, max_width=W * 0.36)
 
 
 picture("elsNewGame/com_aim.png", 60, 60, w.icon_only, P.green, "check")

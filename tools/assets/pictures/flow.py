@@ -10,7 +10,7 @@ colours are told apart without seeing the hue.
 import math
 
 from assetlib.registry import atlas, picture
-from assetlib import icons, shapes, sizes, text, widgets as w
+from assetlib import icons, lang, shapes, sizes, text, widgets as w
 from assetlib.colour import alpha, darken, lighten
 from palettes import FLOW as P
 
@@ -183,8 +183,13 @@ def sign_plate(c, W, H):
     plate = shapes.rounded_rect(4, 4, W - 8, H - 8, 40)
     shapes.blob(c, plate, darken(P.bg_top, 0.2), 4, H - 4, edge=P.grid_line, edge_width=3, shadow_blur=4,
                 shadow_dy=2, shine=0.15)
-    text.label(c, "第", W * 0.6, H / 2.0, 40, P.cream)
-    text.label(c, "关", W * 0.93, H / 2.0, 40, P.cream)
+    # "第 N 关" around the number the game writes at about 0.72 of the width; English
+    # reads "Level N", one word before it.
+    if lang.spoken() == lang.SOURCE:
+        text.label(c, ("before the level number", "第"), W * 0.6, H / 2.0, 40, P.cream)
+        text.label(c, "关", W * 0.93, H / 2.0, 40, P.cream)
+    else:
+        text.label(c, ("before the level number", "第"), W * 0.55, H / 2.0, 40, P.cream)
 
 
 for i, word in enumerate(SIZE_WORDS):
@@ -327,4 +332,4 @@ def new_mark(c, W, H):
     c.save()
     w.badge(c, W, H, P.balls[0])
     c.restore()
-    text.label(c, "新", W / 2.0, H / 2.0, 20, P.white)
+    text.label(c, "新", W / 2.0, H / 2.0, 20, P.white, max_width=W * 0.72)

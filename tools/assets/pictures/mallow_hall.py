@@ -279,5 +279,5 @@ def lingqu_tip(c, W, H):
 picture(f"{POPUP}/icon_music.png", 80, 80, w.icon_only, GRAPE, "music")
 picture(f"{POPUP}/icon_sound.png", 80, 80, w.icon_only, GRAPE, "sound")
 for kind, on_icon in (("music", "music"), ("sound", "sound")):
-    pair(f"{POPUP}/{kind}_on", 180, 84, w.button, MINT, "开", icon=on_icon)
-    pair(f"{POPUP}/{kind}_off", 180, 84, w.button, lighten(P.ink, 0.45), "关", icon="mute")
+    pair(f"{POPUP}/{kind}_on", 180, 84, w.button, MINT, ("switch", "开"), icon=on_icon)
+    pair(f"{POPUP}/{kind}_off", 180, 84, w.button, lighten(P.ink, 0.45), ("switch", "关"), icon="mute")

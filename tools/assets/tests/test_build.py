@@ -14,7 +14,7 @@ class BuildTest(unittest.TestCase):
     def setUpClass(cls):
         cls.tmp = tempfile.mkdtemp(prefix="star-assets-test-")
         cls.assets = generate.load_sources()
-        cls.sources = {a.name: a.source for a in cls.assets}
+        cls.sources = generate.sources_of(cls.assets)
         cls.staging = os.path.join(cls.tmp, "staging")
         cls.digests = generate.make_all(cls.assets, cls.staging, 4)
         cls.manifest_now = generate.manifest_text(cls.digests, cls.sources)

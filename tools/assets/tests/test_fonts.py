@@ -26,7 +26,7 @@ class FontMapTest(unittest.TestCase):
     def test_every_named_font_is_mapped_to_an_existing_file(self):
         names = [name for name, _ in fontmap.GAME_FONTS]
         self.assertEqual(names, ["Marker Felt.ttf", "fonts/Marker Felt.ttf", "Arial", "Courier",
-                                 "system"])
+                                 "system", "system[en]"])
         for name, path in fontmap.GAME_FONTS:
             with self.subTest(name):
                 self.assertTrue(os.path.isfile(path), path)
