@@ -99,6 +99,12 @@ int starhall_main(int argc, char** argv) {
     std::printf("%s", usage().c_str());
     return 0;
   }
+  if (o.version) {
+    std::printf("%s", versionText().c_str());
+    return 0;
+  }
+  // A run shows warnings and errors; what the game is doing only when asked.
+  eng::setLogVerbose(o.verbose);
   AssetRootSearch assets = findAssetRoot(o.assetDir, executableDir());
   if (assets.root.empty()) {
     std::string tried;

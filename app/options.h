@@ -17,10 +17,14 @@ struct Options {
   float windowScale = 0;
   bool fullscreen = false;
   bool help = false;
+  bool version = false;
+  bool verbose = false;     // every log line, not only warnings and errors
 };
 
 // False with a message for an unknown option or a bad value.
 bool parseOptions(const std::vector<std::string>& args, Options& out, std::string& error);
 std::string usage();
+// "starhall VERSION", the project's version.
+std::string versionText();
 // $XDG_DATA_HOME/starhall, else ~/.local/share/starhall.
 std::string defaultDataDir();

@@ -203,7 +203,7 @@ bool ElsfkBackgroundBoard::gotoTargetPos() {
 }
 
 void ElsfkBackgroundBoard::pasueDrop() {
-  eng::log("##pauseDrop");
+  eng::debug("##pauseDrop");
   if (!piece_) return;
   dropPaused_ = true;
   pause();
@@ -308,7 +308,7 @@ bool ElsfkBackgroundBoard::addToBg() {
   }
 
   if (result.lowestEmptyRow >= 0) parsentMaxRow = result.lowestEmptyRow;
-  eng::log("parsentMaxRow  %d", parsentMaxRow);
+  eng::debug("parsentMaxRow  %d", parsentMaxRow);
 
   if (applyRemoval(result.removal) > 0) isClear = true;
   eng::Input::get().send(kElsfkBackStepEvent);
@@ -344,7 +344,7 @@ int ElsfkBackgroundBoard::applyRemoval(const elsfk::Removal& removal) {
 
 bool ElsfkBackgroundBoard::deleBlack() {
   if (!piece_ || ended_ || !model_.canUndo()) {
-    eng::log("elsfk board: nothing to undo");
+    eng::debug("elsfk board: nothing to undo");
     return false;
   }
   stopAllActions();

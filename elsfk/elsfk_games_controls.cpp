@@ -79,7 +79,7 @@ void ElsfkGamesScence::sidewaysPressed(int direction) {
   isLongTounch = true;
   heldDirection_ = direction;
   if (direction == 1) {
-    eng::log("DIR_LEFT");
+    eng::debug("DIR_LEFT");
     Blockleft();
   } else {
     Blockright();

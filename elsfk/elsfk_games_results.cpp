@@ -117,7 +117,7 @@ int heightBonus(int lowestEmptyRow) {
 }  // namespace
 
 void ElsfkGamesScence::extraTime() {
-  eng::log("parsentMaxRow %d", parsentMaxRow);
+  eng::debug("parsentMaxRow %d", parsentMaxRow);
   int bonus = heightBonus(parsentMaxRow);
   if (bonus > 0 && g_isSetSound) eng::Audio::get().playEffect(elsfkSound::kHeightBonus);
   setText("extra_num", std::to_string(bonus));
@@ -198,7 +198,7 @@ void ElsfkGamesScence::reviveLayer() {
     eng::Stage::get().resumeAll();
     popup->setVisible(false);
     popup->removeFromParent();
-    eng::log("back");
+    eng::debug("back");
     onGameOver();
   });
 }

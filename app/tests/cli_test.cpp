@@ -17,19 +17,29 @@ namespace fs = std::filesystem;
 
 struct Outcome {
   int exitCode = -1;
-  std::string output;  // stdout and stderr together
+  std::string out, err;  // standard output, standard error
+  std::string output;    // both, the output first
 };
+
+std::string readAndRemove(const fs::path& file) {
+  std::ifstream in(file);
+  std::string text(std::istreambuf_iterator<char>(in), {});
+  fs::remove(file);
+  return text;
+}
 
 // Runs starhall with `args`; files it writes cannot grow past `fileLimit` bytes
 // (0: no limit), as on a full disk.
 Outcome starhall(const std::vector<std::string>& args, rlim_t fileLimit = 0) {
   const fs::path out = fs::temp_directory_path() / ("starhall_cli_" + std::to_string(getpid()));
+  const fs::path err = out.string() + ".err";
   pid_t pid = fork();
   if (pid == 0) {
-    FILE* sink = std::fopen(out.c_str(), "w");
-    if (!sink) _exit(126);
-    dup2(fileno(sink), 1);
-    dup2(fileno(sink), 2);
+    FILE* outSink = std::fopen(out.c_str(), "w");
+    FILE* errSink = std::fopen(err.c_str(), "w");
+    if (!outSink || !errSink) _exit(126);
+    dup2(fileno(outSink), 1);
+    dup2(fileno(errSink), 2);
     if (fileLimit > 0) {
       signal(SIGXFSZ, SIG_IGN);  // stays ignored across exec: a write fails instead
       rlimit limit{fileLimit, fileLimit};
@@ -50,9 +60,9 @@ Outcome starhall(const std::vector<std::string>& args, rlim_t fileLimit = 0) {
   if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) {
     run.exitCode = WEXITSTATUS(status);
   }
-  std::ifstream in(out);
-  run.output.assign(std::istreambuf_iterator<char>(in), {});
-  fs::remove(out);
+  run.out = readAndRemove(out);
+  run.err = readAndRemove(err);
+  run.output = run.out + run.err;
   return run;
 }
 
@@ -115,6 +125,36 @@ TEST_F(StarhallRun, ARunThatSucceedsExitsZero) {
   Outcome run = starhall({"--headless", "--data-dir", file("data"), "--script",
                       script("set coins int 5\nwait 0.1\n")});
   EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
+// A run is quiet: what the game is doing (the ids it reads, the desktop's
+// stand-in for advertisements) is shown only with --verbose; warnings always
+// are; the answers a script asks for stay on standard output.
+TEST_F(StarhallRun, ShowsWarningsAlwaysAndWhatTheGameDoesOnlyWhenVerbose) {
+  const std::string asks = script("set coins int 5\nwait 1\nget coins\ntap-node no_such_node\n");
+  struct Case {
+    const char* name;
+    std::vector<std::string> extra;
+    bool chatter;
+  };
+  const Case cases[] = {{"quiet by default", {}, false}, {"--verbose", {"--verbose"}, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> args = {"--headless", "--data-dir", file("data"), "--script", asks};
+    args.insert(args.end(), c.extra.begin(), c.extra.end());
+    Outcome run = starhall(args);
+    EXPECT_NE(run.out.find("get coins 5\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.err.find("tap-node: no visible node named no_such_node"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("m_id 1") != std::string::npos, c.chatter) << run.err;
+    EXPECT_EQ(run.out.find("m_id"), std::string::npos) << run.out;
+  }
+}
+
+TEST_F(StarhallRun, VersionIsTheProjectsOwn) {
+  Outcome run = starhall({"--version"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.out, std::string("starhall ") + STARHALL_VERSION + "\n");
+  EXPECT_EQ(run.err, "");
 }
 
 }  // namespace
