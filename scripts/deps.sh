@@ -4,7 +4,7 @@
 set -euo pipefail
 
 build=(cmake ninja-build g++ pkg-config libsqlite3-dev libtinyxml2-dev nlohmann-json3-dev
-       libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+       libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libpixman-1-dev
        fonts-wqy-microhei fonts-dejavu-core fonts-liberation2 fonts-comic-neue)
 check=(libgtest-dev libgmock-dev openjdk-17-jdk-headless xvfb xauth appstream desktop-file-utils
        mandoc dpkg-dev file lintian)
@@ -16,7 +16,7 @@ package=(dpkg-dev file)
 # arm64 package needs its JACK library named: apt does not pick one itself.
 arm64=(cmake ninja-build pkg-config g++-aarch64-linux-gnu qemu-user openjdk-17-jdk-headless
        libc6:arm64 libstdc++6:arm64 libsqlite3-dev:arm64 libtinyxml2-dev:arm64
-       libsdl2-dev:arm64 libsdl2-image-dev:arm64 libsdl2-ttf-dev:arm64 libsdl2-mixer-dev:arm64
+       libsdl2-dev:arm64 libsdl2-image-dev:arm64 libsdl2-ttf-dev:arm64 libsdl2-mixer-dev:arm64 libpixman-1-dev:arm64
        libjack-jackd2-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64
        fonts-wqy-microhei fonts-dejavu-core fonts-liberation2 fonts-comic-neue)
 
