@@ -12,7 +12,7 @@ struct Options {
   bool monkey = false;
   unsigned monkeySeed = 0;
   double seconds = 60;
-  std::string clock;        // fix the wall clock at this local time (a monkey run: kMonkeyClock)
+  std::string clock;        // fix the wall clock at this local time (a monkey run: UTC, kMonkeyClock)
   std::string host = "desktop";
   float windowScale = 0;
   bool fullscreen = false;

@@ -6,7 +6,7 @@ set -euo pipefail
 build=(cmake ninja-build g++ pkg-config libsqlite3-dev libtinyxml2-dev nlohmann-json3-dev
        libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libpixman-1-dev
        fonts-wqy-microhei fonts-dejavu-core fonts-liberation2 fonts-comic-neue)
-check=(libgtest-dev libgmock-dev openjdk-17-jdk-headless xvfb xauth appstream desktop-file-utils
+check=(libgtest-dev libgmock-dev tzdata openjdk-17-jdk-headless xvfb xauth appstream desktop-file-utils
        mandoc dpkg-dev file lintian)
 assets=(python3 python3-cairo lame vorbis-tools libjpeg-turbo-progs fontconfig)
 bench=(libbenchmark-dev)
