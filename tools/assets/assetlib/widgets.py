@@ -65,7 +65,8 @@ def button(c, w, h, colour, label=None, *, icon=None, pressed=False, face="syste
 
 
 def round_button(c, w, h, colour, icon, *, pressed=False, icon_colour="#ffffff"):
-    """A round button carrying one icon (back, pause, sound, close...)."""
+    """A round button carrying one icon (back, pause, sound, close...); with icon None a
+    blank face for a drawing of the caller's own."""
     size = min(w, h)
     c.translate((w - size) / 2.0, (h - size) / 2.0)
     m = max(2.0, size * 0.06)
@@ -82,6 +83,8 @@ def round_button(c, w, h, colour, icon, *, pressed=False, icon_colour="#ffffff")
     shapes.outline(c, outer, darken(colour, 0.45), max(1.5, size * 0.035))
     cy = m + (d - rim_h) / 2.0 + down
     isz = d * 0.62
+    if icon is None:
+        return
     icons.icon(c, icon, size / 2.0, cy + isz * 0.05, isz, (0, 0, 0, 0.18))
     icons.icon(c, icon, size / 2.0, cy, isz, icon_colour)
 
