@@ -30,7 +30,7 @@ Body answer(JavaValue value) {
 // An advertisement request: nothing to show on the desktop, one line to say so.
 Body advertisement(const char* name) {
   return [name](const Args&) {
-    eng::log("desktop host: %s, no advertisement on the desktop", name);
+    eng::debug("desktop host: %s, no advertisement on the desktop", name);
     return JavaValue();
   };
 }
@@ -40,7 +40,7 @@ const std::vector<HostMethod>& methods() {
       {kAppHandlerClass, "isNetWorkOK", "()Z", answer(true)},
       {kAppHandlerClass, "doVibrate", "(I)V",
        [](const Args& args) {
-         eng::log("desktop host: doVibrate %d, no vibration on the desktop",
+         eng::debug("desktop host: doVibrate %d, no vibration on the desktop",
                   std::get<int32_t>(args[0]));
          return JavaValue();
        }},
@@ -55,24 +55,24 @@ const std::vector<HostMethod>& methods() {
       {kAppHandlerClass, "getImei", "()Ljava/lang/String;", answer(std::string())},
       {kAppHandlerClass, "dial", "(Ljava/lang/String;)V",
        [](const Args& args) {
-         eng::log("desktop host: dial %s, no phone on the desktop", text(args, 0).c_str());
+         eng::debug("desktop host: dial %s, no phone on the desktop", text(args, 0).c_str());
          return JavaValue();
        }},
       {kAppHandlerClass, "copyToClipboard", "(Ljava/lang/String;)V",
        [](const Args& args) {
-         eng::log("desktop host: copyToClipboard %s, not copied", text(args, 0).c_str());
+         eng::debug("desktop host: copyToClipboard %s, not copied", text(args, 0).c_str());
          return JavaValue();
        }},
       {kAppHandlerClass, "getNotice", "()V",
        [](const Args&) {
-         eng::log("desktop host: getNotice, no notice on the desktop");
+         eng::debug("desktop host: getNotice, no notice on the desktop");
          return JavaValue();
        }},
       // A phone host asks whether to leave and then calls the exit callback;
       // the desktop leaves at once.
       {kAppHandlerClass, "onPressBack", "()V",
        [](const Args&) {
-         eng::log("desktop host: onPressBack, the game ends");
+         eng::debug("desktop host: onPressBack, the game ends");
          host_callback::exitGame();
          return JavaValue();
        }},

@@ -7,6 +7,6 @@ namespace host_callback {
 
 void exitGame() { eng::requestEnd(); }
 
-void setUserInfo(long long userId) { eng::log("###UserID:%lld", userId); }
+void setUserInfo(long long userId) { eng::debug("###UserID:%lld", userId); }
 
 }  // namespace host_callback

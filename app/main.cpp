@@ -5,7 +5,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -57,10 +56,16 @@ int runHeadless(const Options& o, GameApp& app) {
   driver.setEcho(true);
   StageReset resetAtEnd;
   std::ifstream script;
+  // A FIFO or a device would block the run or never end; refused before anything runs.
+  if (!o.screenshot.empty()) {
+    if (std::string refused = eng::outputRefusal(o.screenshot); !refused.empty()) {
+      eng::log("cannot write the screenshot %s: %s", o.screenshot.c_str(), refused.c_str());
+      return 2;
+    }
+  }
   if (!o.script.empty()) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(o.script, ec)) {
-      eng::log("cannot read the script %s: it is a directory", o.script.c_str());
+    if (std::string refused = eng::inputRefusal(o.script); !refused.empty()) {
+      eng::log("cannot read the script %s: %s", o.script.c_str(), refused.c_str());
       return 2;
     }
     script.open(o.script);
@@ -103,6 +108,12 @@ int starhall_main(int argc, char** argv) {
     std::printf("%s", usage().c_str());
     return 0;
   }
+  if (o.version) {
+    std::printf("%s", versionText().c_str());
+    return 0;
+  }
+  // A run shows warnings and errors; what the game is doing only when asked.
+  eng::setLogVerbose(o.verbose);
   AssetRootSearch assets = findAssetRoot(o.assetDir, executableDir());
   if (assets.root.empty()) {
     std::string tried;
@@ -124,13 +135,17 @@ int starhall_main(int argc, char** argv) {
   // A monkey run replays byte for byte: its clock starts fixed (the games
   // seed from it), and without --data-dir it plays on a fresh store, not on
   // the player's progress.
+  // Its calendar is UTC, so the same instant and the same dates on every
+  // machine whatever its time zone.
   if (o.monkey && o.clock.empty()) o.clock = eng::kMonkeyClock;
+  if (o.monkey) eng::useUtcCalendar(true);
   if (!o.clock.empty() && !eng::setClock(o.clock)) {
-    std::fprintf(stderr, "starhall: --clock needs a local time YYYY-MM-DDTHH:MM:SS, not \"%s\"\n", o.clock.c_str());
+    std::fprintf(stderr, "starhall: --clock needs a %s time YYYY-MM-DDTHH:MM:SS, not \"%s\"\n",
+                 o.monkey ? "UTC" : "local", o.clock.c_str());
     return 2;
   }
   if (o.monkey) {
-    std::printf("monkey seed %u from the clock %s (--clock), on %s\n", o.monkeySeed, o.clock.c_str(),
+    std::printf("monkey seed %u from the clock %s UTC (--clock), on %s\n", o.monkeySeed, o.clock.c_str(),
                 o.dataDir.empty() ? "a fresh store (--data-dir)" : "the store in --data-dir");
   }
   if (o.monkey && o.dataDir.empty()) {

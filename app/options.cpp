@@ -25,7 +25,8 @@ constexpr double kMaxMonkeySeconds = 365.0 * 24 * 3600;
 std::string usage() {
   return "usage: starhall [--window-scale F] [--fullscreen] [--data-dir DIR] [--assets DIR]\n"
          "                [--host none|desktop|jni] [--headless] [--script FILE] [--screenshot FILE]\n"
-         "                [--monkey SEED --seconds S] [--clock YYYY-MM-DDTHH:MM:SS] [--lang zh|en]\n";
+         "                [--monkey SEED --seconds S] [--clock YYYY-MM-DDTHH:MM:SS] [--lang zh|en]\n"
+         "                [--verbose] [--version] [--help]\n";
 }
 
 bool parseOptions(const std::vector<std::string>& args, Options& o, std::string& error) {
@@ -44,6 +45,10 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
     unsigned long long whole;
     if (a == "--help" || a == "-h") {
       o.help = true;
+    } else if (a == "--version") {
+      o.version = true;
+    } else if (a == "--verbose") {
+      o.verbose = true;
     } else if (a == "--headless") {
       o.headless = true;
     } else if (a == "--fullscreen") {
@@ -97,6 +102,8 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
   if (o.monkey) o.headless = true;
   return true;
 }
+
+std::string versionText() { return std::string("starhall ") + STAR_VERSION + "\n"; }
 
 std::string defaultDataDir() {
   const char* xdg = std::getenv("XDG_DATA_HOME");

@@ -12,16 +12,20 @@ struct Options {
   bool monkey = false;
   unsigned monkeySeed = 0;
   double seconds = 60;
-  std::string clock;        // fix the wall clock at this local time (a monkey run: kMonkeyClock)
+  std::string clock;        // fix the wall clock at this local time (a monkey run: UTC, kMonkeyClock)
   std::string host = "desktop";
   std::string language;     // --lang zh|en; empty: the locale's (app/language_choice.h)
   float windowScale = 0;
   bool fullscreen = false;
   bool help = false;
+  bool version = false;
+  bool verbose = false;     // every log line, not only warnings and errors
 };
 
 // False with a message for an unknown option or a bad value.
 bool parseOptions(const std::vector<std::string>& args, Options& out, std::string& error);
 std::string usage();
+// "starhall VERSION", the project's version.
+std::string versionText();
 // $XDG_DATA_HOME/starhall, else ~/.local/share/starhall.
 std::string defaultDataDir();

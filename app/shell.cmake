@@ -11,6 +11,8 @@ add_library(star_app STATIC
   ${CMAKE_CURRENT_LIST_DIR}/stored_number.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gold_coin.cpp)
 target_link_libraries(star_app PUBLIC star_engine star_host)
+set_property(SOURCE ${CMAKE_CURRENT_LIST_DIR}/options.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+  STAR_VERSION="${PROJECT_VERSION}")
 
 # registerGameScreens(): the one place besides main that knows every game. The
 # games' directories are configured after app/, so each is looked for once the

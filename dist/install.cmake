@@ -1,6 +1,7 @@
-# Installing the game (cmake --install) and its Debian package (cpack -G DEB).
-# Everything lands under GNUInstallDirs: the program in bin/, its assets in
-# share/starhall, the menu entry, icons, AppStream metainfo and the man page.
+# Installing the game (cmake --install; scripts/package builds the Debian
+# packages from it). Everything lands under GNUInstallDirs: the program in bin/
+# (games/ in the packages), its assets in share/starhall, the menu entry,
+# icons, AppStream metainfo and the man page.
 set(STAR_APP_ID com.brontel.star)
 
 if(TARGET starhall)
@@ -32,20 +33,3 @@ if(TARGET starhall)
     set_tests_properties(installed_copy_plays PROPERTIES RUN_SERIAL TRUE)
   endif()
 endif()
-
-# The Debian package. Its library dependencies come from the binaries
-# (dpkg-shlibdeps); the fonts the font map names are read at run time.
-set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME starhall)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "five casual puzzle games behind one hub")
-set(CPACK_PACKAGE_DESCRIPTION "Star gathers a block-sliding game, pop-star, sudoku, falling blocks and
-line-connect behind one hub screen, played with the mouse or the keyboard.")
-set(CPACK_PACKAGE_CONTACT "Star developers <star@brontel.com>")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wqy-microhei, fonts-liberation2, fonts-comic-neue")
-set(CPACK_STRIP_FILES ON)
-include(CPack)

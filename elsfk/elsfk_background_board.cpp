@@ -203,7 +203,7 @@ bool ElsfkBackgroundBoard::gotoTargetPos() {
 }
 
 void ElsfkBackgroundBoard::pasueDrop() {
-  eng::log("##pauseDrop");
+  eng::debug("##pauseDrop");
   if (!piece_) return;
   dropPaused_ = true;
   pause();
@@ -283,14 +283,14 @@ void ElsfkBackgroundBoard::addNewTetromino() {
 bool ElsfkBackgroundBoard::addToBg() {
   if (!piece_ || ended_) return false;
   const elsfk::PieceState falling = piece_->state();
-  const int limit = selectGameType == 3 ? elsfk::kChallengeLockLimit : elsfk::kLockLimit;
+  const int limit = elsfk::lockLimitFor(selectGameType);
   // Refused before anything changes: the piece stays where it came to rest.
   if (!model_.canLock(falling, limit)) {
     eng::log("elsfk board: the piece rests with its box at row %d, too high to lock; the game ends", falling.row);
     return false;
   }
   isClear = false;
-  const bool snapshot = selectGameType != 0 || !model_.undoJustDone();
+  const bool snapshot = model_.keepsUndoSnapshot(selectGameType);
   if (snapshot) savedRowNodes_ = rowNodes_;
 
   const int colour = g_array.empty() ? piece_->colour() : g_array[0];
@@ -308,7 +308,7 @@ bool ElsfkBackgroundBoard::addToBg() {
   }
 
   if (result.lowestEmptyRow >= 0) parsentMaxRow = result.lowestEmptyRow;
-  eng::log("parsentMaxRow  %d", parsentMaxRow);
+  eng::debug("parsentMaxRow  %d", parsentMaxRow);
 
   if (applyRemoval(result.removal) > 0) isClear = true;
   eng::Input::get().send(kElsfkBackStepEvent);
@@ -344,7 +344,7 @@ int ElsfkBackgroundBoard::applyRemoval(const elsfk::Removal& removal) {
 
 bool ElsfkBackgroundBoard::deleBlack() {
   if (!piece_ || ended_ || !model_.canUndo()) {
-    eng::log("elsfk board: nothing to undo");
+    eng::debug("elsfk board: nothing to undo");
     return false;
   }
   stopAllActions();

@@ -27,6 +27,8 @@ constexpr int kUpcomingCount = 3;
 // Highest box row a piece may lock at: 19, and 13 in the timed challenge.
 constexpr int kLockLimit = kTopRow;
 constexpr int kChallengeLockLimit = 13;
+// The lock limit of a mode (0 classic, 1 levels, 2 endgame run, 3 challenge).
+constexpr int lockLimitFor(int mode) { return mode == 3 ? kChallengeLockLimit : kLockLimit; }
 
 // [type][rotation][line], lines bottom first; types O T I L J Z S.
 extern const int tetrominoShapes[kPieceTypes][4][4];
@@ -129,6 +131,9 @@ class BoardModel {
   // 19. Otherwise: the snapshot for the undo when `snapshot` is set, the cells
   // merged, the lowest run of full rows removed.
   bool canLock(const PieceState& piece, int highestBoxRow) const;
+  // Whether the next lock keeps the grid before it for the undo: always but in
+  // the classic game (mode 0) right after an undo, where one undo may not follow another.
+  bool keepsUndoSnapshot(int mode) const { return mode != 0 || !undoJustDone_; }
   LockResult lock(const PieceState& piece, int highestBoxRow, bool snapshot);
   // The lowest contiguous run of full rows goes; the rows above move down.
   // A full row above a row that is not full stays for a later lock. Rows

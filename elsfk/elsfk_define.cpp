@@ -27,7 +27,7 @@ ElsfkDefine* ElsfkDefine::getInstance() {
   static ElsfkDefine* instance = [] {
     auto* made = new ElsfkDefine();
     made->keep();
-    eng::log("###1");
+    eng::debug("###1");
     return made;
   }();
   return instance;

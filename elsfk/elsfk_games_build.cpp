@@ -1,7 +1,6 @@
 // Building the game screen for its mode: the layout, the board in its frame,
 // the buttons and keys, the undo button, and the start of the game.
 #include <cstdio>
-#include <cstdlib>
 
 #include "app/host_bridge.h"
 #include "app/ui_utils.h"
@@ -10,7 +9,6 @@
 #include "elsfk/elsfk_games_scence.h"
 #include "elsfk/elsfk_globals.h"
 #include "elsfk/elsfk_stored_levels.h"
-#include "engine/clock.h"
 #include "engine/input.h"
 #include "engine/invariants.h"
 #include "engine/layout.h"
@@ -47,11 +45,7 @@ void ElsfkGamesScence::reset() {
 }
 
 bool ElsfkGamesScence::init() {
-  mode_ = selectGameType;
-  if (mode_ < kElsfkClassic || mode_ > kElsfkChallenge) {
-    eng::log("elsfk: unknown mode %d; playing the classic game", mode_);
-    mode_ = selectGameType = kElsfkClassic;
-  }
+  mode_ = selectGameType = elsfk::ModeRules::checkedMode(selectGameType);
   heldDirection_ = 0;
   heldTime_ = 0;
   downHeld_ = false;
@@ -59,12 +53,7 @@ bool ElsfkGamesScence::init() {
   define_ = ElsfkDefine::getInstance();
   previewCell_ = 20.0f;
   previews_.clear();
-  score_ = carried_ = rowsRemoved_ = 0;
-  stepCost_ = stepOffers_ = 0;
-  bonusSteps_ = bonusConverted_ = bonusValue_ = 0;
-  lit_[0] = lit_[1] = lit_[2] = false;
-  targetShown_ = false;
-  countdownSecondPhase_ = false;
+  rules_.startClassic();
   currentInterval_ = normalInterval_ = 1.0f;
   musicToggle_ = nullptr;
   resultRoot_ = nullptr;
@@ -98,59 +87,50 @@ void ElsfkGamesScence::buildForMode() {
 }
 
 void ElsfkGamesScence::buildLevelMode() {
-  level_ = elsfkStored::presentLevel();
-  const ElsfkLevelInfo& info = define_->levelInfo(level_);
-  star1_ = info.star1;
-  star2_ = info.star2;
-  star3_ = info.star3;
+  const int level = elsfkStored::presentLevel();
+  const ElsfkLevelInfo& info = define_->levelInfo(level);
+  rules_.startLevel(level, info);
   setStartPo();
-  setText("guangNum", std::to_string(level_));
-  bool rows = levelType(level_);
+  setText("guangNum", std::to_string(level));
+  bool rows = levelType(level);
   show("renWuContent", !rows);
   show("renWuContent1", rows);
   show("huiBlock", !rows);
   setText("countDele", std::to_string(info.goal));
   setText("NowDele", "0");
   setText("totalNum", "0");
-  steps_ = std::atoi(info.steps.c_str());
   setText("stepNum", info.steps);
   setProgressBar(0);
 }
 
 void ElsfkGamesScence::buildEndgame() {
+  int carried = 0;
   if (eng::settings().getBool("canju_cundan", false)) {
     canju_level = elsfkStored::savedEndgameLevel();
-    carried_ = elsfkStored::savedEndgameScore();
+    carried = elsfkStored::savedEndgameScore();
   } else {
     canju_level = 1;
-    carried_ = 0;
   }
-  secondsLeft_ = 120;
+  rules_.startEndgame(carried, define_->CanJuNeddScoreByLevel(canju_level));
   show("levelSp", true);
   setText("level_num", std::to_string(canju_level));
-  setText("time", std::to_string(secondsLeft_));
+  setText("time", std::to_string(secondsLeft()));
   setText("aim", std::to_string(endgameTarget()));
-  setText("NowP", std::to_string(carried_));
+  setText("NowP", std::to_string(carried));
   show("canju_rule", true);
   wire(root_, "canju_rule", [this] { ruleClickBack(); });
   schedule("updataTime", [this](float dt) { updataTime(dt); }, 1.0f);
 }
 
 void ElsfkGamesScence::buildChallenge() {
-  if (manda_whGame < 1 || manda_whGame > 5) {
-    eng::log("elsfk: no challenge %d; playing challenge 1", manda_whGame);
-    manda_whGame = 1;
-  }
-  int w = manda_whGame;
-  secondsLeft_ = 300;
-  srand48(eng::wallWholeSeconds());
-  manda_level = 3 * w - 2 + static_cast<int>(lrand48() % 3);
+  const int w = manda_whGame = rules_.startChallenge(manda_whGame);
+  manda_level = elsfk::drawChallengeLayout(w);
   char picture[64];
   show("pattern", true);
   std::snprintf(picture, sizeof picture, "elsNewGame/wh_%d.png", w);
   if (auto* s = dynamic_cast<eng::Sprite*>(find("pattern"))) s->setPicture(picture);
-  setText("time", std::to_string(secondsLeft_));
-  setText("aim", std::to_string(getLoading(w)));
+  setText("time", std::to_string(secondsLeft()));
+  setText("aim", std::to_string(rules_.challengeGoal()));
   setText("NowP", "0");
   show("manda_rule", true);
   wire(root_, "manda_rule", [this] { ruleClickBack(); });
@@ -158,8 +138,7 @@ void ElsfkGamesScence::buildChallenge() {
   if (auto* s = dynamic_cast<eng::Sprite*>(find("mubu"))) s->setPicture(picture);
   show("daojishi", true);
   show("Panel_1", true);
-  countdown_ = 30;
-  setText("count_num", std::to_string(countdown_));
+  setText("count_num", std::to_string(rules_.countdown()));
   schedule("updataMandaTime", [this](float dt) { updataMandaTime(dt); }, 1.0f);
   if (!eng::settings().getBool("isMandaFrist", false)) {
     eng::settings().setBool("isMandaFrist", true);
@@ -267,7 +246,7 @@ void ElsfkGamesScence::onEnter() {
   eng::Layer::onEnter();
   xGetBanner();
   invariant_ = eng::addInvariant("elsfk game", [this]() -> std::string {
-    if (score_ < 0 || rowsRemoved_ < 0 || secondsLeft_ < 0 || carried_ < 0) return "a negative count";
+    if (score() < 0 || rowsRemoved() < 0 || secondsLeft() < 0 || rules_.carried() < 0) return "a negative count";
     if (NowSpecicalBlocks < 0 || reviveNum < 0) return "a negative run-wide count";
     if (heldDirection_ == 0 && eng::Stage::get().timeScale() != 1.0f) return "time scale off 1 with no button held";
     return "";
@@ -322,18 +301,7 @@ eng::Node* ElsfkGamesScence::addPopup(const std::string& file, float scale, int 
 
 bool ElsfkGamesScence::levelType(int level) const { return define_ && define_->isRowsLevel(level); }
 
-int ElsfkGamesScence::getLoading(int challenge) {
-  switch (challenge) {
-    case 1: return 200;
-    case 2: return 150;
-    case 3: return 120;
-    case 4:
-    case 5: return 100;
-    default: return 0;
-  }
-}
-
-int ElsfkGamesScence::endgameTarget() const { return define_ ? define_->CanJuNeddScoreByLevel(canju_level) : 0; }
+int ElsfkGamesScence::endgameTarget() const { return rules_.endgameTarget(); }
 
 void ElsfkGamesScence::finish() {
   gameOver_ = true;

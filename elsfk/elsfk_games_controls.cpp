@@ -79,7 +79,7 @@ void ElsfkGamesScence::sidewaysPressed(int direction) {
   isLongTounch = true;
   heldDirection_ = direction;
   if (direction == 1) {
-    eng::log("DIR_LEFT");
+    eng::debug("DIR_LEFT");
     Blockleft();
   } else {
     Blockright();
@@ -115,21 +115,6 @@ void ElsfkGamesScence::dropToShadow() {
 }
 
 // ---- speed ----------------------------------------------------------------------------
-
-ElsfkGamesScence::Speed ElsfkGamesScence::speedFor(int score) {
-  struct Row {
-    int from;
-    float interval;
-    int level;
-  };
-  static const Row kTable[] = {{18000, 0.1f, 1}, {13000, 0.15f, 9}, {10000, 0.2f, 8}, {7000, 0.25f, 7},
-                               {4500, 0.3f, 6},  {3000, 0.35f, 5},  {2000, 0.4f, 4},  {1200, 0.5f, 3},
-                               {500, 0.75f, 2},  {1, 1.0f, 1}};
-  for (const Row& r : kTable) {
-    if (score >= r.from) return {r.interval, r.level};
-  }
-  return {0, 1};  // no change
-}
 
 int ElsfkGamesScence::addSpeed(int score) {
   Speed s = speedFor(score);
@@ -206,14 +191,14 @@ void ElsfkGamesScence::rebuildPreview(const std::array<int, 3>& types) {
 
 void ElsfkGamesScence::onNextBlock(const std::array<int, 3>& types) {
   if (gameOver_) return;
-  if (mode_ == kElsfkLevels && !isWin && setStepNum()) {
-    if (stepOffers_ >= 2) {
+  if (mode_ == kElsfkLevels && !isWin) {
+    const elsfk::ModeRules::Step step = setStepNum();
+    if (step == elsfk::ModeRules::Step::OutOfSteps) {
       isWin = false;
       onGameOver();
       return;
     }
-    ++stepOffers_;
-    addPlayerStep();
+    if (step == elsfk::ModeRules::Step::OfferSteps) addPlayerStep();
   }
   if (previews_.empty()) {
     for (int i = 0; i < 3; ++i) {

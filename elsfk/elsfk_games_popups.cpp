@@ -172,7 +172,7 @@ void ElsfkGamesScence::deleteMemory() {
   for (auto& p : previews_) ElsfkTetromino::destory(p);
   previews_.clear();
   if (board_) board_->delMemory();
-  eng::log("###3");
+  eng::debug("###3");
 }
 
 void ElsfkGamesScence::removeBackStepListener() {

@@ -1,5 +1,6 @@
-// The level mode's result screens, the clocks of the endgame run and the
-// challenge, the height bonus, revives and the end popups of those two modes.
+// The level mode's result screens, and what the screen shows of the endgame
+// run's and the challenge's clocks, height bonus, revives and end popups (the
+// rules themselves are elsfk::ModeRules).
 #include <cstdlib>
 
 #include "app/host_bridge.h"
@@ -13,7 +14,6 @@
 #include "elsfk/elsfk_stored_levels.h"
 #include "engine/action.h"
 #include "engine/audio.h"
-#include "engine/clock.h"
 #include "engine/log.h"
 #include "engine/settings.h"
 #include "engine/stage.h"
@@ -22,14 +22,14 @@
 
 void ElsfkGamesScence::gameOverSucc() {
   finish();
-  xGetInsert(level_);
+  xGetInsert(rules_.level());
   eng::Node* popup = addPopup("gameOverSuccJ/gameOverSuccJ.ExportJson", 1.0f, 50);
   resultRoot_ = popup ? popup : eng::Node::make();
-  elsfkStored::recordLevelWon(level_);
+  elsfkStored::recordLevelWon(rules_.level());
   NowSpecicalBlocks = 0;
-  setText(popup, "levels", std::to_string(level_));
-  int stars = gameOverStart(score_);
-  const int level = level_;
+  setText(popup, "levels", std::to_string(rules_.level()));
+  int stars = gameOverStart(score());
+  const int level = rules_.level();
   wire(popup, "rect", [this] {
     gameOver_ = false;
     reset();
@@ -58,10 +58,10 @@ void ElsfkGamesScence::gameOverSucc() {
 
 void ElsfkGamesScence::gameOverFail() {
   finish();
-  xGetInsert(level_);
+  xGetInsert(rules_.level());
   eng::Node* popup = addPopup("gameOver/gameScene_2.ExportJson", 1.0f, 50);
   resultRoot_ = popup ? popup : eng::Node::make();
-  setText(popup, "levels", std::to_string(level_));
+  setText(popup, "levels", std::to_string(rules_.level()));
   setText(popup, "stepNum", "0");
   NowSpecicalBlocks = 0;
   wire(popup, "rect", [this] {
@@ -85,40 +85,24 @@ void ElsfkGamesScence::gameOverFail() {
 
 void ElsfkGamesScence::updataTime(float) {
   if (gameOver_) return;
-  secondsLeft_ -= 1;
-  if (secondsLeft_ <= 0) {
-    secondsLeft_ = 0;
+  if (rules_.tick()) {
     setText("time", "0");
     unschedule("updataTime");
     if (mode_ == kElsfkEndgame) {
       extraTime();
-    } else if (reviveNum <= 0) {
+    } else if (rules_.challengeTimeUp() == elsfk::RunEnd::Lost) {
       gameOverNode(4);
-      reviveNum = kElsfkReviveBudget;
     } else {
-      reviveNum -= 1;
       reviveLayer();
     }
     return;
   }
-  setText("time", std::to_string(secondsLeft_));
+  setText("time", std::to_string(secondsLeft()));
 }
-
-namespace {
-int heightBonus(int lowestEmptyRow) {
-  switch (lowestEmptyRow) {
-    case 3: return 30;
-    case 2: return 50;
-    case 1: return 100;
-    case 0: return 180;
-    default: return 0;
-  }
-}
-}  // namespace
 
 void ElsfkGamesScence::extraTime() {
-  eng::log("parsentMaxRow %d", parsentMaxRow);
-  int bonus = heightBonus(parsentMaxRow);
+  eng::debug("parsentMaxRow %d", parsentMaxRow);
+  int bonus = elsfk::heightBonus(parsentMaxRow);
   if (bonus > 0 && g_isSetSound) eng::Audio::get().playEffect(elsfkSound::kHeightBonus);
   setText("extra_num", std::to_string(bonus));
   eng::Node* extra = find("extra");
@@ -126,17 +110,14 @@ void ElsfkGamesScence::extraTime() {
   auto settle = [this, bonus, extra] {
     if (extra) extra->setVisible(false);
     if (gameOver_) return;  // the board topped out meanwhile
-    // The bonus is score: later rows add to it, they do not replace it.
-    score_ += bonus;
+    const elsfk::RunEnd end = rules_.settleEndgame(bonus);
     showScore();
-    if (shownScore() >= endgameTarget()) {
+    if (end == elsfk::RunEnd::Won) {
       gameOverNode(1);
-    } else if (reviveNum < 1) {
+    } else if (end == elsfk::RunEnd::Lost) {
       gameOverNode(2);
-      reviveNum = kElsfkReviveBudget;
     } else {
       reviveLayer();
-      reviveNum -= 1;
     }
   };
   if (!extra) {
@@ -153,22 +134,20 @@ void ElsfkGamesScence::extraTime() {
 }
 
 void ElsfkGamesScence::updataMandaTime(float) {
-  countdown_ -= 1;
-  if (!countdownSecondPhase_) {
-    setText("count_num", std::to_string(countdown_));
-    if (countdown_ > 0) return;
-    countdownSecondPhase_ = true;
+  using Countdown = elsfk::ModeRules::Countdown;
+  const elsfk::ModeRules::CountdownStep step = rules_.countdownTick();
+  setText("count_num", std::to_string(step.shown));
+  if (step.phase == Countdown::Pattern) return;
+  if (step.phase == Countdown::Ready) {
     show("daojishi", false);
     show("xian", true);
     show("mubu", true);
     show("kaishi", true);
-    countdown_ = 3;
-    setText("count_num_1", "3");
+    setText("count_num_1", std::to_string(rules_.countdown()));
     return;
   }
-  setText("count_num", std::to_string(countdown_));
-  setText("count_num_1", std::to_string(countdown_));
-  if (countdown_ > 0) return;
+  setText("count_num_1", std::to_string(step.shown));
+  if (step.phase == Countdown::ReadyCount) return;
   unschedule("updataMandaTime");
   show("Panel_1", false);
   show("kaishi", false);
@@ -198,7 +177,7 @@ void ElsfkGamesScence::reviveLayer() {
     eng::Stage::get().resumeAll();
     popup->setVisible(false);
     popup->removeFromParent();
-    eng::log("back");
+    eng::debug("back");
     onGameOver();
   });
 }
@@ -207,8 +186,8 @@ void ElsfkGamesScence::addContinue() {
   eng::Node* popup = addPopup("newPopup/continueNode.csb", 0.75f, 50);
   auto go = [this, popup] {
     eng::Stage::get().resumeAll();
-    secondsLeft_ += mode_ == kElsfkEndgame ? 30 : 300;
-    setText("time", std::to_string(secondsLeft_));
+    rules_.addReviveTime();
+    setText("time", std::to_string(secondsLeft()));
     schedule("updataTime", [this](float dt) { updataTime(dt); }, 1.0f);
     if (popup) popup->removeFromParent();
   };
@@ -239,14 +218,11 @@ void ElsfkGamesScence::gameOverNode(int kind) {
   unschedule("updataTime");
   if (board_) board_->pasueDrop();
   const int won = canju_level;
+  rules_.finishTimedRun(kind == 1 || kind == 3);
   if (kind == 1) {
-    canju_level += 1;
     setCunDanData();
   } else if (kind == 2) {
     eng::settings().setBool("canju_cundan", false);
-  } else {
-    srand48(eng::wallWholeSeconds());
-    manda_level = 3 * (manda_whGame - 1) + 1 + static_cast<int>(lrand48() % 3);
   }
   eng::Node* popup = addPopup("elsPopup/overNode.csb", 0.75f, 20);
   resultRoot_ = popup ? popup : eng::Node::make();
@@ -289,14 +265,14 @@ void ElsfkGamesScence::gameOverNode(int kind) {
       break;
     case 3:
       showLayer("challeng");
-      setText(popup, "challeng_aim", std::to_string(getLoading(manda_whGame)));
+      setText(popup, "challeng_aim", std::to_string(rules_.challengeGoal()));
       setText(popup, "challeng_score", score);
       wire(popup, "challeng_next", again);
       wire(popup, "challeng_back", hall);
       break;
     default:
       showLayer("challengLose");
-      setText(popup, "lose_aim", std::to_string(getLoading(manda_whGame)));
+      setText(popup, "lose_aim", std::to_string(rules_.challengeGoal()));
       setText(popup, "lose_score", score);
       wire(popup, "lose_again", again);
       wire(popup, "lose_back", hall);

@@ -1,6 +1,6 @@
-// The rules of the four modes: score, the level mode's steps, stars and step
-// bonus, the endgame run's clock and height bonus, the challenge's pattern
-// countdown, and what ends each game.
+// What the screen shows of the modes' rules: the score, the level mode's
+// steps, stars and step bonus, the endgame target's badge, and what ends each
+// game (the rules themselves are elsfk::ModeRules).
 #include <algorithm>
 #include <cstdlib>
 
@@ -22,37 +22,26 @@ namespace {
 void playEffect(const char* path) {
   if (g_isSetSound) eng::Audio::get().playEffect(path);
 }
-
-int pointsFor(int rows) {
-  switch (rows) {
-    case 1: return 10;
-    case 2: return 30;
-    case 3: return 60;
-    case 4: return 100;
-    default: return 0;
-  }
-}
 }  // namespace
 
 // ---- score ----------------------------------------------------------------------------
 
 void ElsfkGamesScence::showScore() {
   switch (mode_) {
-    case kElsfkClassic: setText("NowP", std::to_string(score_)); break;
+    case kElsfkClassic: setText("NowP", std::to_string(score())); break;
     case kElsfkLevels:
-      setText("totalNum", std::to_string(score_));
-      setProgressBar(static_cast<float>(score_));
-      setStartVi(score_);
+      setText("totalNum", std::to_string(score()));
+      setProgressBar(static_cast<float>(score()));
+      setStartVi(score());
       break;
     default: setText("NowP", std::to_string(shownScore())); break;
   }
 }
 
-void ElsfkGamesScence::addNum(int rows) {
-  score_ += pointsFor(rows);
+void ElsfkGamesScence::addNum(int) {
   showScore();
   if (mode_ == kElsfkClassic) {
-    int level = addSpeed(score_);
+    int level = addSpeed(score());
     eng::Node* label = find("speed");
     int shown = label ? std::atoi(label->shownText().c_str()) : 0;
     if (level > shown) SpeedNoice();
@@ -62,27 +51,24 @@ void ElsfkGamesScence::addNum(int rows) {
 
 void ElsfkGamesScence::onAddScore(int rows) {
   if (rows <= 0 || gameOver_) return;
-  rowsRemoved_ += rows;
+  const elsfk::ModeRules::Rows removed = rules_.removeRows(rows, NowSpecicalBlocks);
   addNum(rows);
   switch (mode_) {
     case kElsfkClassic:
-      setText("deleteNum", std::to_string(rowsRemoved_));
+      setText("deleteNum", std::to_string(rowsRemoved()));
       currentInterval_ = 0.5f;
       if (board_) board_->dropInterval = 0.5f;
       break;
-    case kElsfkLevels: {
-      int done = levelType(level_) ? rowsRemoved_ : NowSpecicalBlocks;
-      setText("NowDele", std::to_string(done));
-      if (done >= define_->levelInfo(level_).goal) {
+    case kElsfkLevels:
+      setText("NowDele", std::to_string(removed.goalDone));
+      if (removed.goalReached) {
         isWin = true;
         onGameOver();
       }
       break;
-    }
     case kElsfkEndgame:
-      if (shownScore() >= endgameTarget() && !targetShown_) {
+      if (removed.targetMet) {
         // The target is met: the badge flies to the target label once; the run goes on.
-        targetShown_ = true;
         eng::Node* badge = find("com_aim1");
         eng::Node* home = find("com_aim");
         if (badge && home) {
@@ -97,7 +83,7 @@ void ElsfkGamesScence::onAddScore(int rows) {
       }
       break;
     case kElsfkChallenge:
-      if (shownScore() >= getLoading(manda_whGame)) gameOverNode(3);
+      if (removed.challengeWon) gameOverNode(3);
       break;
     default: break;
   }
@@ -117,13 +103,13 @@ void ElsfkGamesScence::onGameOver() {
       eng::Node* popup = addPopup("gameOverSucc/gameOverSucc.ExportJson", 1.0f, 30);
       resultRoot_ = popup;
       int best = elsfkStored::bestScore();
-      setText(popup, "now_pint", std::to_string(score_));
+      setText(popup, "now_pint", std::to_string(score()));
       setText(popup, "history_pint", std::to_string(best));
-      bool record = score_ > best;
+      bool record = score() > best;
       if (eng::Node* n = UIUtils::seekNodeByName(popup, "new")) n->setVisible(record);
       if (eng::Node* n = UIUtils::seekNodeByName(popup, "noNew")) n->setVisible(!record);
       if (record) {
-        eng::settings().setInt("history_max_point", score_);
+        eng::settings().setInt("history_max_point", score());
         playEffect(elsfkSound::kVictory);
       } else {
         playEffect(elsfkSound::kFail);
@@ -154,15 +140,13 @@ void ElsfkGamesScence::onGameOver() {
         gameOverFail();
         break;
       }
-      bonusSteps_ = steps_;
-      if (bonusSteps_ < 1) {
+      const int bonusSteps = rules_.startStepBonus();
+      if (bonusSteps < 1) {
         isVictory();
         break;
       }
-      bonusConverted_ = 0;
-      bonusValue_ = (50 * bonusSteps_ + 10) / bonusSteps_;
       run(eng::act::sequence({eng::act::delay(0.8f), eng::act::call([this] { bonusTime(); }), eng::act::delay(1.2f),
-                              eng::act::call([this] { playSchedule(); }), eng::act::delay((bonusSteps_ + 1) * 0.3f),
+                              eng::act::call([this] { playSchedule(); }), eng::act::delay((bonusSteps + 1) * 0.3f),
                               eng::act::call([this] { isVictory(); })}));
       break;
     }
@@ -174,11 +158,10 @@ void ElsfkGamesScence::onGameOver() {
 
 // ---- level mode: steps, bonus, stars ------------------------------------------------
 
-bool ElsfkGamesScence::setStepNum() {
-  steps_ -= stepCost_;
-  stepCost_ = 1;
-  setText("stepNum", std::to_string(steps_));
-  return steps_ < 0;
+elsfk::ModeRules::Step ElsfkGamesScence::setStepNum() {
+  const elsfk::ModeRules::Step step = rules_.spendStep();
+  setText("stepNum", std::to_string(stepsLeft()));
+  return step;
 }
 
 void ElsfkGamesScence::addPlayerStep() {
@@ -189,9 +172,8 @@ void ElsfkGamesScence::addPlayerStep() {
   eng::Node* panel = UIUtils::seekNodeByName(popup, "Panel_1");
   wire(panel, "lingqu", [this, popup] {
     popup->removeFromParent();
-    steps_ = 8;
-    setText("stepNum", "8");
-    setStepNum();
+    rules_.takeOfferedSteps();
+    setText("stepNum", std::to_string(stepsLeft()));
     continueDrop();
   });
   wire(panel, "close", [this, popup] {
@@ -216,25 +198,22 @@ void ElsfkGamesScence::playSchedule() {
 }
 
 void ElsfkGamesScence::NumUpdateF(float) {
-  if (bonusConverted_ >= bonusSteps_) {
+  if (!rules_.payOneStep()) {
     unschedule("NumUpdateF1");
     return;
   }
-  ++bonusConverted_;
-  score_ += 50;
-  setText("totalNum", std::to_string(score_));
-  steps_ -= 1;
-  setText("stepNum", std::to_string(std::max(steps_, 0)));
-  setProgressBar(static_cast<float>(score_ + bonusValue_));
-  setStartVi(score_ + bonusValue_);
+  setText("totalNum", std::to_string(score()));
+  setText("stepNum", std::to_string(std::max(stepsLeft(), 0)));
+  setProgressBar(static_cast<float>(rules_.bonusShownScore()));
+  setStartVi(rules_.bonusShownScore());
   ElsfkEffect::getInstance()->gameSuc(this);
   playEffect(elsfkSound::kAddNum);
-  if (bonusConverted_ >= bonusSteps_) unschedule("NumUpdateF1");
+  if (rules_.bonusPaid()) unschedule("NumUpdateF1");
 }
 
 void ElsfkGamesScence::isVictory() {
   if (resultRoot_) return;  // one result per game
-  if (score_ < star1_) {
+  if (!rules_.passed()) {
     gameOverFail();
     isWin = false;
   } else {
@@ -245,27 +224,28 @@ void ElsfkGamesScence::isVictory() {
 
 void ElsfkGamesScence::setStartPo() {
   auto* bar = find("ProgressBar");
-  if (!bar || star3_ <= 0) return;
+  const std::array<int, 3>& stars = rules_.starScores();
+  if (!bar || stars[2] <= 0) return;
   float left = bar->x() - bar->size().width / 2, width = bar->size().width;
   for (const char* name : {"xing", "Lxing"})
-    if (eng::Node* n = find(name)) n->setPositionX(left + width * star1_ / star3_);
+    if (eng::Node* n = find(name)) n->setPositionX(left + width * stars[0] / stars[2]);
   for (const char* name : {"xing1", "Lxing1"})
-    if (eng::Node* n = find(name)) n->setPositionX(left + width * star2_ / star3_);
+    if (eng::Node* n = find(name)) n->setPositionX(left + width * stars[1] / stars[2]);
 }
 
 void ElsfkGamesScence::setProgressBar(float value) {
   auto* bar = dynamic_cast<eng::LoadingBar*>(find("ProgressBar"));
-  if (!bar || star3_ <= 0) return;
-  bar->setPercent(std::min(100.0f, value / star3_ * 100));
+  const float percent = rules_.progressPercent(value);
+  if (!bar || percent < 0) return;
+  bar->setPercent(percent);
 }
 
 void ElsfkGamesScence::setStartVi(int value) {
-  const int thresholds[3] = {star1_, star2_, star3_};
   const char* names[3] = {"Lxing", "Lxing1", "Lxing2"};
+  const std::array<bool, 3>& lit = rules_.lightStars(value);
   for (int i = 0; i < 3; ++i) {
-    if (value >= thresholds[i]) lit_[i] = true;
     // Markers once lit stay lit.
-    if (lit_[i]) show(names[i], true);
+    if (lit[i]) show(names[i], true);
   }
 }
 
@@ -285,12 +265,13 @@ void ElsfkGamesScence::gameOverStart2() { popStar(resultRoot_, "start2"); }
 void ElsfkGamesScence::gameOverStart3() { popStar(resultRoot_, "start3"); }
 
 int ElsfkGamesScence::gameOverStart(int v) {
-  if (v < star1_) return 0;
-  if (v < star2_) {
+  const int stars = rules_.starsFor(v);
+  if (stars == 0) return 0;
+  if (stars == 1) {
     gameOverStart1();
     return 1;
   }
-  if (v < star3_) {
+  if (stars == 2) {
     run(eng::act::sequence({eng::act::call([this] { gameOverStart1(); }), eng::act::call([this] { gameOverStart2(); })}));
     return 2;
   }

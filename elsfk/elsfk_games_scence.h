@@ -2,12 +2,15 @@
 // The falling-blocks game screen, shared by its four modes (classic, level,
 // endgame run, timed challenge): the board in its frame, the controls, the drop
 // speed, the next-piece preview, the undo button, the pause popup and the rules
-// panel; then the rules of each mode: score, steps and stars, the timers, the
-// height bonus, the pattern countdown, revives and the result screens.
+// panel. The rules of each mode (score, steps and stars, the clocks, the height
+// bonus, the pattern countdown, revives) are the ModeRules it holds; the screen
+// calls them at each event and shows what they answer, with the timers, the
+// animations, the sounds and the result screens.
 #include <array>
 #include <string>
 #include <vector>
 
+#include "elsfk/elsfk_mode_rules.h"
 #include "engine/layer.h"
 #include "engine/menu.h"
 #include "engine/object.h"
@@ -17,11 +20,6 @@ class ElsfkBackgroundBoard;
 class ElsfkDefine;
 class ElsfkTetromino;
 
-enum ElsfkMode { kElsfkClassic = 0, kElsfkLevels = 1, kElsfkEndgame = 2, kElsfkChallenge = 3 };
-
-// Revive offers of the endgame run and the challenge: the hall and every final loss refill them.
-constexpr int kElsfkReviveBudget = 2;
-
 class ElsfkGamesScence : public eng::Layer {
  public:
   static eng::Scene* scene();
@@ -30,15 +28,11 @@ class ElsfkGamesScence : public eng::Layer {
 
   // Clears the flags one game leaves behind and puts the game speed back to normal.
   static void reset();
-  // The challenge target: 200, 150, 120, 100, 100 for challenges 1..5, else 0.
-  static int getLoading(int challenge);
-  // The normal drop interval and speed level a score gives (level 1 and no
-  // change for scores of 0 or less).
-  struct Speed {
-    float interval;
-    int level;
-  };
-  static Speed speedFor(int score);
+  // The challenge target (elsfk::challengeTarget).
+  static int getLoading(int challenge) { return elsfk::challengeTarget(challenge); }
+  // The normal drop interval and speed level a score gives (elsfk::speedFor).
+  using Speed = elsfk::Speed;
+  static Speed speedFor(int score) { return elsfk::speedFor(score); }
 
   void startGame();
 
@@ -76,7 +70,8 @@ class ElsfkGamesScence : public eng::Layer {
   void onAddScore(int rows);
   void addNum(int rows);
   void onGameOver();
-  bool setStepNum();
+  // A step of the level mode spent on a new piece, and what that leaves.
+  elsfk::ModeRules::Step setStepNum();
   void addPlayerStep();
   void bonusTime();
   void playSchedule();
@@ -105,13 +100,14 @@ class ElsfkGamesScence : public eng::Layer {
   // ---- what tests and the monkey look at
   ElsfkBackgroundBoard* board() const { return board_; }
   int mode() const { return mode_; }
-  int score() const { return score_; }
+  const elsfk::ModeRules& rules() const { return rules_; }
+  int score() const { return rules_.score(); }
   // The score the mode shows: the endgame run adds the score carried from earlier levels.
-  int shownScore() const { return score_ + carried_; }
-  int rowsRemoved() const { return rowsRemoved_; }
+  int shownScore() const { return rules_.shownScore(); }
+  int rowsRemoved() const { return rules_.rowsRemoved(); }
   bool isGameOver() const { return gameOver_; }
-  int stepsLeft() const { return steps_; }
-  int secondsLeft() const { return secondsLeft_; }
+  int stepsLeft() const { return rules_.stepsLeft(); }
+  int secondsLeft() const { return rules_.secondsLeft(); }
   int heldDirection() const { return heldDirection_; }
   float currentInterval() const { return currentInterval_; }
   float normalInterval() const { return normalInterval_; }
@@ -174,21 +170,5 @@ class ElsfkGamesScence : public eng::Layer {
   bool downHeld_ = false;
   eng::MenuToggle* musicToggle_ = nullptr;
   eng::Node* resultRoot_ = nullptr;
-
-  int score_ = 0;
-  int carried_ = 0;  // the endgame run's score from earlier levels
-  int rowsRemoved_ = 0;
-  // Level mode.
-  int level_ = 1;
-  int star1_ = 0, star2_ = 0, star3_ = 0;
-  int steps_ = 0;
-  int stepCost_ = 0;
-  int stepOffers_ = 0;
-  int bonusSteps_ = 0, bonusConverted_ = 0, bonusValue_ = 0;
-  bool lit_[3] = {false, false, false};
-  // Endgame run and challenge.
-  int secondsLeft_ = 0;
-  int countdown_ = 30;
-  bool countdownSecondPhase_ = false;
-  bool targetShown_ = false;
+  elsfk::ModeRules rules_;
 };

@@ -108,7 +108,7 @@ void ElsfkHallScene::delaButtonClick(eng::Node* sender) {
   } else if (name == "canju_back") {
     show(canjuPanel_, false);
   } else if (name == "manda") {
-    eng::log("manda");
+    eng::debug("manda");
     show(mandaPanel_, true);
   } else if (name == "manda_back") {
     show(mandaPanel_, false);
@@ -117,6 +117,6 @@ void ElsfkHallScene::delaButtonClick(eng::Node* sender) {
     selectGameType = 3;
     openGame();
   } else {
-    eng::log("%s", name.c_str());
+    eng::debug("%s", name.c_str());
   }
 }

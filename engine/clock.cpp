@@ -7,6 +7,7 @@ namespace eng {
 namespace {
 bool fixedClock = false;
 double fixedSeconds = 0;
+bool utcCalendar = false;
 }  // namespace
 
 double wallSeconds() {
@@ -20,7 +21,11 @@ long wallWholeSeconds() { return static_cast<long>(std::floor(wallSeconds())); }
 std::tm localTime() {
   std::time_t t = static_cast<std::time_t>(wallWholeSeconds());
   std::tm out{};
-  localtime_r(&t, &out);
+  if (utcCalendar) {
+    gmtime_r(&t, &out);
+  } else {
+    localtime_r(&t, &out);
+  }
   return out;
 }
 
@@ -62,8 +67,11 @@ bool setClock(const std::string& iso) {
   tm.tm_year -= 1900;
   tm.tm_mon -= 1;
   tm.tm_isdst = -1;
-  std::time_t t = std::mktime(&tm);
-  if (t == static_cast<std::time_t>(-1)) return false;
+  // -1 is also the second before 1970 in UTC: only a conversion that leaves
+  // the weekday unset failed.
+  tm.tm_wday = -1;
+  std::time_t t = utcCalendar ? timegm(&tm) : std::mktime(&tm);
+  if (tm.tm_wday < 0) return false;
   setClockSeconds(static_cast<double>(t));
   return true;
 }
@@ -72,6 +80,8 @@ void setClockSeconds(double s) {
   fixedClock = true;
   fixedSeconds = s;
 }
+
+void useUtcCalendar(bool utc) { utcCalendar = utc; }
 
 void useRealClock() { fixedClock = false; }
 

@@ -21,10 +21,9 @@ Driver::Driver() {
     keep(hostCalls_, method);
     if (echo_) std::printf("host %s\n", method.c_str());
   });
-  setLogSink([this](const std::string& line) {
-    keep(logs_, line);
-    std::fprintf(stderr, "%s\n", line.c_str());
-  });
+  // The driver keeps every line and shows them as a run without it would.
+  setLogSink([this](const std::string& line) { keep(logs_, line); });
+  echoBefore_ = setLogEcho(true);
 }
 
 void Driver::keep(std::vector<std::string>& heard, std::string entry) {
@@ -37,6 +36,7 @@ Driver::~Driver() {
   Audio::get().setObserver(nullptr);
   setHostCallObserver(nullptr);
   setLogSink(nullptr);
+  setLogEcho(echoBefore_);
 }
 
 void Driver::frame() { Stage::get().frame(static_cast<float>(kFrame)); }

@@ -60,6 +60,7 @@ class Driver {
 
   std::vector<std::string> sounds_, hostCalls_, logs_;
   bool echo_ = false, fingerDown_ = false;
+  bool echoBefore_ = false;  // the log's echo setting before this driver
   Vec2 finger_;
 };
 

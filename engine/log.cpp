@@ -1,5 +1,6 @@
 #include "engine/log.h"
 
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
@@ -7,17 +8,20 @@
 #include <utility>
 #include <vector>
 
+#if defined(__ANDROID__)
+#include <android/log.h>
+#endif
+
 namespace eng {
 namespace {
 LogSink& sink() {
   static LogSink s;
   return s;
 }
-}  // namespace
+std::atomic<bool> verbose{true};
+std::atomic<bool> echo{false};
 
-void log(const char* fmt, ...) {
-  va_list args;
-  va_start(args, fmt);
+std::string format(const char* fmt, va_list args) {
   va_list copy;
   va_copy(copy, args);
   int n = std::vsnprintf(nullptr, 0, fmt, copy);
@@ -28,13 +32,40 @@ void log(const char* fmt, ...) {
     std::vsnprintf(buf.data(), buf.size(), fmt, args);
     line.assign(buf.data(), static_cast<size_t>(n));
   }
-  va_end(args);
-  if (sink()) {
-    sink()(line);
-  } else {
-    std::fprintf(stderr, "%s\n", line.c_str());
-  }
+  return line;
 }
+
+void write(bool isDebug, const std::string& line) {
+  const bool watched = static_cast<bool>(sink());
+  if (watched) sink()(line);
+  if (watched && !echo) return;
+#if defined(__ANDROID__)
+  // The system log keeps both kinds; its own filter decides what is shown.
+  __android_log_write(isDebug ? ANDROID_LOG_DEBUG : ANDROID_LOG_WARN, "starhall", line.c_str());
+#else
+  if (isDebug && !verbose) return;
+  std::fprintf(stderr, "%s\n", line.c_str());
+#endif
+}
+}  // namespace
+
+void log(const char* fmt, ...) {
+  va_list args;
+  va_start(args, fmt);
+  std::string line = format(fmt, args);
+  va_end(args);
+  write(false, line);
+}
+
+void debug(const char* fmt, ...) {
+  va_list args;
+  va_start(args, fmt);
+  std::string line = format(fmt, args);
+  va_end(args);
+  write(true, line);
+}
+
+void setLogVerbose(bool v) { verbose = v; }
 
 bool firstReport(const std::string& kind, const std::string& subject) {
   static std::mutex guard;
@@ -48,5 +79,7 @@ LogSink setLogSink(LogSink s) {
   sink() = std::move(s);
   return old;
 }
+
+bool setLogEcho(bool e) { return echo.exchange(e); }
 
 }  // namespace eng

@@ -13,7 +13,23 @@ namespace eng {
 namespace {
 float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 uint32_t nextSeed = 12345;
+// The budget's bookkeeping (the display thread only, like everything else).
+int aliveTotal = 0, systemsTotal = 0;
 }  // namespace
+
+int Particles::aliveEverywhere() { return aliveTotal; }
+int Particles::systemsOnStage() { return systemsTotal; }
+
+Particles::~Particles() {
+  forget(particles_.size());
+  if (onStage_) --systemsTotal;
+}
+
+void Particles::forget(size_t n) { aliveTotal -= static_cast<int>(n); }
+
+int Particles::share() const {
+  return std::min(model_.count, std::max(1, kMostAlive / std::max(1, systemsTotal)));
+}
 
 bool loadEmitterModel(const std::string& file, EmitterModel& m) {
   auto text = readAsset(file);
@@ -180,6 +196,7 @@ Particles* Particles::preset(Preset which, int count) {
 }
 
 void Particles::reset() {
+  forget(particles_.size());
   particles_.clear();
   elapsed_ = owed_ = 0;
   active_ = model_.count > 0;
@@ -195,7 +212,18 @@ float Particles::rand01() {
 
 void Particles::onEnter() {
   Node::onEnter();
+  if (!onStage_) ++systemsTotal;
+  onStage_ = true;
   scheduleUpdate();
+}
+
+void Particles::onExit() {
+  // Off stage nothing of it shows: its particles go back to the budget at once.
+  forget(particles_.size());
+  particles_.clear();
+  if (onStage_) --systemsTotal;
+  onStage_ = false;
+  Node::onExit();
 }
 
 void Particles::emit() {
@@ -218,18 +246,22 @@ void Particles::emit() {
   p.colorDelta = ColorF{(end4.r - p.color.r) / p.life, (end4.g - p.color.g) / p.life, (end4.b - p.color.b) / p.life,
                         (end4.a - p.color.a) / p.life};
   particles_.push_back(p);
+  ++aliveTotal;
 }
 
 void Particles::update(float dt) {
   if (active_) {
     // Without a rate, a burst spreads its count over its duration and a
     // never-ending emitter keeps its count alive.
-    float rate = model_.rate;
-    if (rate <= 0) rate = model_.duration > 0 ? model_.count / model_.duration
-                          : model_.life > 0   ? model_.count / model_.life
-                                              : static_cast<float>(model_.count);
+    // A share smaller than the count thins the emission by as much.
+    const int most = share();
+    const float thinned = static_cast<float>(most) / static_cast<float>(std::max(1, model_.count));
+    float rate = model_.rate * thinned;
+    if (rate <= 0) rate = model_.duration > 0 ? most / model_.duration
+                          : model_.life > 0   ? most / model_.life
+                                              : static_cast<float>(most);
     owed_ += rate * dt;
-    while (owed_ >= 1 && static_cast<int>(particles_.size()) < model_.count) {
+    while (owed_ >= 1 && static_cast<int>(particles_.size()) < most && aliveTotal < kMostAlive) {
       emit();
       owed_ -= 1;
     }
@@ -245,8 +277,10 @@ void Particles::update(float dt) {
     p.color = ColorF{clamp01(p.color.r + p.colorDelta.r * dt), clamp01(p.color.g + p.colorDelta.g * dt),
                      clamp01(p.color.b + p.colorDelta.b * dt), clamp01(p.color.a + p.colorDelta.a * dt)};
   }
+  const size_t before = particles_.size();
   particles_.erase(std::remove_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.age >= p.life; }),
                    particles_.end());
+  forget(before - particles_.size());
   if (!active_ && particles_.empty() && model_.removeWhenDone) {
     unscheduleUpdate();
     removeFromParent(true);

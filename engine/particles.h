@@ -3,6 +3,14 @@
 // docs/assets.md, "Particle files") or made from one of the built-in presets. Particles live
 // in the system's own space, so they move with it. They draw from a private
 // random stream, so effects never disturb the games' random sequences.
+//
+// All systems on stage share one budget of particles alive at once
+// (kMostAlive): a burst of a hundred effects at once (a level's end) costs a
+// frame what one large effect does. Each system emits at most its fair share
+// of the budget (the budget over the systems on stage, never more than its
+// own count) and spreads that share over its emission as it would its count,
+// so every burst keeps its place, spread and timing, with fewer particles
+// when many run together.
 #include <string>
 #include <vector>
 
@@ -37,6 +45,13 @@ class Particles : public Node {
   static Particles* fromFile(const std::string& file);
   static Particles* preset(Preset p, int count = -1);
   static Particles* withModel(const EmitterModel& m);
+  ~Particles() override;
+
+  // The budget shared by every system on stage.
+  static constexpr int kMostAlive = 1500;
+  // Particles alive in every system, and the systems on stage.
+  static int aliveEverywhere();
+  static int systemsOnStage();
   std::string className() const override { return "Particles"; }
   std::string shownPicture() const override { return model_.texture; }
 
@@ -48,6 +63,7 @@ class Particles : public Node {
   void reset();
 
   void onEnter() override;
+  void onExit() override;
   void update(float dt) override;
   void draw(DrawList& list, const Affine& world, Color4 tint) override;
 
@@ -60,12 +76,16 @@ class Particles : public Node {
   float rand01();
   float spread(float var) { return var * (rand01() * 2 - 1); }
   void emit();
+  // What this system may have alive now: its count, or its share of the budget.
+  int share() const;
+  void forget(size_t particles);
 
   EmitterModel model_;
   std::string file_;
   std::vector<Particle> particles_;
   float elapsed_ = 0, owed_ = 0;
   bool active_ = true;
+  bool onStage_ = false;
   uint32_t seed_ = 0x9e3779b9u;
 };
 

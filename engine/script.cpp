@@ -1,16 +1,18 @@
 #include "engine/script.h"
 
+#include <cerrno>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
 #include <random>
 #include <sstream>
 
 #include "engine/clock.h"
 #include "engine/driver.h"
+#include "engine/files.h"
 #include "engine/invariants.h"
 #include "engine/lifecycle.h"
 #include "engine/log.h"
@@ -69,13 +71,41 @@ bool setValue(const std::string& key, const std::string& type, const std::string
   return false;
 }
 
+// One line of the script into `line`, without its newline; false at the end. A
+// line longer than kMaxScriptLine stops the read (`tooLong`): a file with no
+// newlines (a stream of zeros) must not be held whole.
+bool scriptLine(std::istream& in, std::string& line, bool& tooLong) {
+  line.clear();
+  std::streambuf* buf = in.rdbuf();
+  for (;;) {
+    int c = buf->sbumpc();
+    if (c == std::char_traits<char>::eof()) {
+      in.setstate(std::ios::eofbit);
+      return !line.empty();
+    }
+    if (c == '\n') return true;
+    if (line.size() >= kMaxScriptLine) {
+      tooLong = true;
+      return false;
+    }
+    line += static_cast<char>(c);
+  }
+}
+
 }  // namespace
 
 bool runScript(std::istream& in, Driver& d, const ScriptHooks& hooks) {
   std::string raw;
   int lineNo = 0;
-  while (std::getline(in, raw)) {
+  size_t total = 0;
+  bool tooLong = false;
+  while (scriptLine(in, raw, tooLong)) {
     ++lineNo;
+    total += raw.size() + 1;
+    if (total > kMaxScriptBytes) {
+      log("script line %d: the script is longer than %zu bytes", lineNo, kMaxScriptBytes);
+      return false;
+    }
     if (auto hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
     std::istringstream line(raw);
     std::string cmd;
@@ -125,21 +155,32 @@ bool runScript(std::istream& in, Driver& d, const ScriptHooks& hooks) {
       if (!(line >> key)) return bad("get needs a key");
       std::printf("get %s %s\n", key.c_str(), settings().getString(key, "").c_str());
     } else if (cmd == "dump") {
-      std::string file;
+      std::string file, error;
       if (!(line >> file)) return bad("dump needs a file");
-      std::ofstream out(file);
-      out << dumpScene();
-      if (!out) return bad("cannot write the dump");
+      if (std::string refused = outputRefusal(file); !refused.empty()) {
+        return bad(("cannot write the dump: " + refused).c_str());
+      }
+      if (!writeWholeFile(file, dumpScene(), error)) return bad(("cannot write the dump: " + error).c_str());
     } else if (cmd == "shot") {
       std::string file;
       if (!(line >> file)) return bad("shot needs a file");
       if (!hooks.shot) return bad("no drawing backend for shot");
+      if (std::string refused = outputRefusal(file); !refused.empty()) {
+        return bad(("cannot write the screenshot: " + refused).c_str());
+      }
       if (!hooks.shot(file)) return bad("screenshot failed");
     } else {
       return bad("unknown command");
     }
-    std::fflush(stdout);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+      log("script line %d: cannot write the answers to standard output (%s)", lineNo, std::strerror(errno));
+      return false;
+    }
     if (endRequested()) break;
+  }
+  if (tooLong) {
+    log("script line %d: longer than %zu bytes", lineNo + 1, kMaxScriptLine);
+    return false;
   }
   return true;
 }
@@ -196,7 +237,10 @@ bool runMonkey(unsigned seed, double seconds, Driver& d, const std::function<voi
   for (auto& f : failures) log("monkey: %s", f.c_str());
   std::printf("monkey seed %u: %ld steps, %.0f s of virtual time, %ld restarts, %zu failed checks\n", seed, steps,
               Stage::get().time() - start, restarts, failures.size());
-  std::fflush(stdout);
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    log("monkey seed %u: cannot write the summary to standard output (%s)", seed, std::strerror(errno));
+    return false;
+  }
   return failures.empty();
 }
 

@@ -9,6 +9,7 @@
 //   dump FILE             shot FILE
 //
 // Coordinates are design points (540 x 960, origin bottom left).
+#include <cstddef>
 #include <functional>
 #include <istream>
 #include <string>
@@ -24,7 +25,12 @@ struct ScriptHooks {
   std::function<bool(const std::string& file)> shot;
 };
 
-// Runs the script; false (with one log line naming the line) at the first bad command.
+// Runs the script; false (with one log line naming the line) at the first bad
+// command, at a line longer than kMaxScriptLine, past kMaxScriptBytes in all,
+// and when the answers of `get` cannot be written to standard output. `dump`
+// and `shot` refuse a FIFO or a device as their file.
+inline constexpr size_t kMaxScriptLine = 1 << 20;
+inline constexpr size_t kMaxScriptBytes = size_t(64) << 20;
 bool runScript(std::istream& in, Driver& driver, const ScriptHooks& hooks);
 // The key a script names, or Key::Other.
 Key keyNamed(const std::string& name);
@@ -36,7 +42,8 @@ Key keyNamed(const std::string& name);
 // of the generator, so a seed plays the same run on every build and machine,
 // given the same clock (the games seed from it: fix it first, kMonkeyClock)
 // and the same stored state.
-// Where a monkey run's fixed clock starts unless told otherwise (local time).
+// Where a monkey run's fixed clock starts unless told otherwise (UTC: the
+// program reads a monkey run's calendar in UTC, useUtcCalendar).
 inline constexpr const char* kMonkeyClock = "2025-01-01T12:00:00";
 
 bool runMonkey(unsigned seed, double seconds, Driver& driver, const std::function<void()>& restart);

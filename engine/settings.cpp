@@ -205,7 +205,12 @@ void Settings::createFresh(const std::string& file) {
             query(db, "PRAGMA journal_mode=WAL") == SQLITE_OK &&
             query(db, "CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT)") == SQLITE_OK;
   ok = sqlite3_close(db) == SQLITE_OK && ok;
-  if (ok) (void)::link(made.c_str(), file.c_str());  // failing: the open that follows decides
+  if (ok) {
+    // A failed link is no error here: the open that follows decides. (A cast to
+    // void does not quiet the unused-result warning of a fortified build.)
+    const int linked = ::link(made.c_str(), file.c_str());
+    (void)linked;
+  }
   for (const char* side : {"", "-wal", "-shm"}) fs::remove(made + side, ec);
 }
 

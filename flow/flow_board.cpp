@@ -84,6 +84,14 @@ bool FlowBoard::touchMoved(int cell) {
   if (jumped_) dragging_ = false;
   if (!valid(currentCell_) || !valid(headCell_)) return false;
   const int c = currentCell_;
+  // A fast drag: the first movement reported already lies in a neighbour of the ball
+  // the touch began on. The ball is counted as if a movement inside it had been seen,
+  // so the step below draws instead of being lost without a sign.
+  if (dragging_ && !connected_ && headCell_ == startCell_ && c != headCell_ && isInballbox(headCell_) &&
+      !this->cell(headCell_).covered && areNeighbours(headCell_, c, n_)) {
+    coverBall(headCell_);
+    drawLineAndRect(headCell_);
+  }
   if (dragging_) {
     const FlowCell& here = this->cell(c);
     if (here.isBall && here.ballColour != this->cell(headCell_).lineColour && c != headCell_) {

@@ -103,6 +103,12 @@ void CFlowGameLayer::initScreen() {
   coverage->setPosition(W / 4 + 50, barY);
   add(coverage, 0, kCoverageTag);
 
+  // The clock sits on a plate of its own: the sky behind the bar is nearly white.
+  eng::Sprite* clockPlate = eng::Sprite::make("gamemenulayer/time_bg.png");
+  clockPlate->setName("clock_plate");
+  clockPlate->setPosition(W / 2 + 50, barY);
+  clockPlate->setScale(0.75f);
+  add(clockPlate);
   clockLabel_ = eng::Label::system("00:00", "system", 35);
   clockLabel_->setName("clock");
   clockLabel_->setPosition(W / 2 + 50, barY);
@@ -359,9 +365,14 @@ void CFlowGameLayer::goWinLayer() {
   }
   flowSaved::effectIfSoundOn("music/victory.mp3");
   inputLocked_ = true;
-  CFlowWinLayer* popup = CFlowWinLayer::create();
-  popup->setName("win_popup");
-  popup->getData(elapsedSeconds_, true, persentLevel);
-  popup->setPosition(0, 0);
-  add(popup, kPopupZ);
+  // The player sees the solved board for a moment before the popup covers it; the
+  // progress above is already saved, the time and level are those of the win.
+  const int seconds = elapsedSeconds_, level = persentLevel;
+  scheduleOnce("win_popup", [this, seconds, level](float) {
+    CFlowWinLayer* popup = CFlowWinLayer::create();
+    popup->setName("win_popup");
+    popup->getData(seconds, true, level);
+    popup->setPosition(0, 0);
+    add(popup, kPopupZ);
+  }, kWinPopupDelay);
 }

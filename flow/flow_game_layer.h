@@ -22,6 +22,8 @@ class CFlowGameLayer : public eng::Layer, public CFlowLevelData {
   static constexpr int kCoverageTag = 99;
   static constexpr int kBallZ = 4;
   static constexpr int kPopupZ = 8;
+  // Seconds the solved board stays in view before the win popup opens.
+  static constexpr float kWinPopupDelay = 1.0f;
 
   // A new plain scene holding one new game layer on the level of (kindIndex, sectionIndex).
   static eng::Scene* createScene();

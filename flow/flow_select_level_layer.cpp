@@ -32,6 +32,7 @@ bool FlowSelectLevelLayer::init() {
   }
   root->setScale(0.75f);
   add(root);
+  addBackButton();
   if (auto* view = dynamic_cast<eng::ScrollView*>(UIUtils::seekNodeByName(root, "ScrollView_1"))) {
     view->setScrollBarVisible(false);
     view->setClipping(true);
@@ -79,6 +80,17 @@ void FlowSelectLevelLayer::addLevelGrid(eng::Node* panel, int unlocked) {
       panel->add(number, 1);
     }
   }
+}
+
+void FlowSelectLevelLayer::addBackButton() {
+  // Where the size screen has its own: a way back for a player without a back key.
+  const eng::Size v = eng::Stage::get().visibleSize();
+  auto* back = eng::MenuImage::make("hallScene/hall_4.png", "hallScene/hall_5.png",
+                                    [this](eng::Node*) { onkeyBackClicked(); });
+  back->setName("flow_level_back");
+  back->setPosition(80, 0.9f * v.height);
+  back->setScale(0.75f);
+  add(eng::Menu::make({back}), 1);
 }
 
 void FlowSelectLevelLayer::initEvent() {

@@ -28,4 +28,5 @@ class FlowSelectLevelLayer : public eng::Layer, public CFlowLevelAddressing {
  private:
   FlowSelectLevelLayer() = default;
   void addLevelGrid(eng::Node* panel, int unlocked);
+  void addBackButton();
 };

@@ -27,8 +27,9 @@ struct SizeRow {
   float labelDy;   // progress labels from the screen's middle
   float totalDx, unlockedDx;
 };
+// Every size's labels stand at the same x, either side of the "/" its button draws.
 const SizeRow kRows[] = {
-    {300, 230, 90, 30}, {100, 80, 90, 30}, {-100, -70, 90, 30}, {-300, -220, 120, 60}, {-500, -370, 120, 60},
+    {300, 230, 90, 30}, {100, 80, 90, 30}, {-100, -70, 90, 30}, {-300, -220, 90, 30}, {-500, -370, 90, 30},
 };
 
 eng::Label* digits(const std::string& text) {
@@ -147,7 +148,8 @@ void CFlowSelectSectionLayer::addJieshao(eng::Node*) {
   panel->setName("jieshao_panel");
   panel->setSize(v);
   panel->setFill(eng::Panel::Fill::Solid);
-  panel->setFillColor(eng::Color4(166, 166, 166, 255));
+  // The screen dims under the card as it does under the other popups.
+  panel->setFillColor(eng::Color4(20, 40, 70, 150));
   panel->setTouchEnabled(true);
   eng::Sprite* card = eng::Sprite::make("selectsection/jieshao.png");
   card->setPosition(v.width / 2, v.height / 2 - 50);

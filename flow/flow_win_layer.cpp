@@ -60,6 +60,8 @@ void CFlowWinLayer::dealLoadingBar() {
     eng::Audio::get().playEffect("music/coin.mp3");
     flowSaved::setWinCount(0);
     goldCoin::add(kRewardCoins);
+    // The coins paid are shown, not only heard.
+    if (eng::Node* paid = root_ ? UIUtils::seekNodeByName(root_, "Text_2") : nullptr) paid->setVisible(true);
   }
   if (wins == 0) wins = 1;
   eng::Node* mark = root_ ? UIUtils::seekNodeByName(root_, "Image_1") : nullptr;

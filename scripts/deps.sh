@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a step needs, only when some are missing.
-#   scripts/deps.sh play|check|assets|bench|package|arm64|bench-arm64
+#   scripts/deps.sh play|display|check|assets|bench|package|arm64|bench-arm64
 set -euo pipefail
 
 build=(cmake ninja-build g++ pkg-config libsqlite3-dev libtinyxml2-dev nlohmann-json3-dev
-       libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+       libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libpixman-1-dev
        fonts-wqy-microhei fonts-open-sans fonts-dejavu-core fonts-liberation2 fonts-comic-neue)
-check=(libgtest-dev libgmock-dev openjdk-17-jdk-headless xvfb xauth appstream desktop-file-utils gettext)
+# A window without a display: a virtual X server and what xvfb-run needs.
+display=(xvfb xauth)
+check=(libgtest-dev libgmock-dev tzdata openjdk-17-jdk-headless xvfb xauth appstream desktop-file-utils
+       mandoc dpkg-dev file lintian gettext)
 assets=(python3 python3-cairo lame vorbis-tools libjpeg-turbo-progs fontconfig gettext)
 bench=(libbenchmark-dev)
 package=(dpkg-dev file)
@@ -15,19 +18,20 @@ package=(dpkg-dev file)
 # arm64 package needs its JACK library named: apt does not pick one itself.
 arm64=(cmake ninja-build pkg-config g++-aarch64-linux-gnu qemu-user openjdk-17-jdk-headless
        libc6:arm64 libstdc++6:arm64 libsqlite3-dev:arm64 libtinyxml2-dev:arm64
-       libsdl2-dev:arm64 libsdl2-image-dev:arm64 libsdl2-ttf-dev:arm64 libsdl2-mixer-dev:arm64
+       libsdl2-dev:arm64 libsdl2-image-dev:arm64 libsdl2-ttf-dev:arm64 libsdl2-mixer-dev:arm64 libpixman-1-dev:arm64
        libjack-jackd2-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64
        fonts-wqy-microhei fonts-open-sans fonts-dejavu-core fonts-liberation2 fonts-comic-neue)
 
 case "${1:-play}" in
   play) want=("${build[@]}") ;;
+  display) want=("${display[@]}") ;;
   check) want=("${build[@]}" "${check[@]}" "${assets[@]}") ;;
   assets) want=("${assets[@]}") ;;
   bench) want=("${build[@]}" "${bench[@]}") ;;
   package) want=("${build[@]}" "${package[@]}") ;;
   arm64) want=("${arm64[@]}" "${assets[@]}") ;;
   bench-arm64) want=("${arm64[@]}" libbenchmark-dev:arm64) ;;
-  *) echo "usage: $0 play|check|assets|bench|package|arm64|bench-arm64" >&2; exit 2 ;;
+  *) echo "usage: $0 play|display|check|assets|bench|package|arm64|bench-arm64" >&2; exit 2 ;;
 esac
 
 missing=()

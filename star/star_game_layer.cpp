@@ -1,7 +1,6 @@
 #include "star/star_game_layer.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "engine/action.h"
 #include "engine/audio.h"
@@ -84,14 +83,10 @@ void StarGameLayer::buildBoard() {
 void StarGameLayer::createStar() {
   clearStars();
   // Each new board draws from the clock's second, so a fixed clock replays it.
-  srand48(eng::wallWholeSeconds());
-  const int colours = star::level <= 3 ? 4 : 5;
-  for (int c = 0; c < StarBoardModel::kSide; ++c) {
-    for (int r = 0; r < StarBoardModel::kSide; ++r) {
-      const int draw = static_cast<int>(lrand48() % colours);
-      placeStar(draw == 0 ? 4 : draw - 1, c, r);
-    }
-  }
+  seedBoardDraws(eng::wallWholeSeconds());
+  const StarBoardModel board = dealBoard(star::level);
+  for (int c = 0; c < StarBoardModel::kSide; ++c)
+    for (int r = 0; r < StarBoardModel::kSide; ++r) placeStar(board.colourAt(c, r), c, r);
 }
 
 bool StarGameLayer::isFinish() const { return !model_.hasGroupOfAtLeast(2); }

@@ -50,8 +50,8 @@ void StarHallScene::init() {
   addButtons();
 
   eng::KeyHandler keys;
-  keys.released = [](eng::Key k) {
-    if (k == eng::Key::Back) screens::open(screens::kHub);
+  keys.released = [this](eng::Key k) {
+    if (k == eng::Key::Back) goBack();
   };
   eng::Input::get().addKeys(this, keys);
 }
@@ -98,7 +98,10 @@ void StarHallScene::addButtons() {
   eng::MenuImage* endless =
       item("star/starUI/but5.png", "star/starUI/but5_5.png", cx, cy - 270, "wuJin", [this](eng::Node*) { wuJin(); });
   endless->setVisible(false);
-  add(eng::Menu::make({start, cont, levels, endless}), 3, "hall_menu");
+  // The way back sits where the game screens keep their pause button.
+  eng::MenuImage* back = item(kBackPicture, kBackPictureDown, 45, win.height - 45, "hall_back",
+                              [this](eng::Node*) { goBack(); });
+  add(eng::Menu::make({start, cont, levels, endless, back}), 3, "hall_menu");
 
   if (hasSave_) {
     eng::Sprite* badge = eng::Sprite::make("star/starUI/cundan.png");
@@ -143,5 +146,7 @@ void StarHallScene::continueGame() {
   eng::settings().flush();
   add(StarPassLevelLayer::create(), StarPassLevelLayer::kZ, StarPassLevelLayer::kTag);
 }
+
+void StarHallScene::goBack() { screens::open(screens::kHub); }
 
 void StarHallScene::chuangGuan() { eng::Stage::get().replace(StarLevel::createScene()); }

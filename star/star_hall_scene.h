@@ -5,6 +5,10 @@
 
 #include "engine/layer.h"
 
+// The way back of the pop-star hall and the level map.
+inline constexpr const char* kBackPicture = "star/starUI/back.png";
+inline constexpr const char* kBackPictureDown = "star/starUI/back1.png";
+
 class StarHallScene : public eng::Scene {
  public:
   static StarHallScene* createScene() { return create(); }
@@ -14,6 +18,8 @@ class StarHallScene : public eng::Scene {
   void startGame();
   void continueGame();
   void chuangGuan();
+  // The back button and the back key: to the main hall, even with the tip up.
+  void goBack();
   // Buttons of the hall that do nothing.
   void wuJin() {}
   void keFu() {}

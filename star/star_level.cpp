@@ -5,6 +5,7 @@
 #include "engine/action.h"
 #include "engine/input.h"
 #include "engine/label.h"
+#include "engine/menu.h"
 #include "engine/settings.h"
 #include "engine/sprite.h"
 #include "engine/stage.h"
@@ -44,14 +45,17 @@ void StarLevel::init() {
 
   eng::KeyHandler keys;
   keys.released = [this](eng::Key k) {
-    if (k != eng::Key::Back) return;
-    if (childByTag(StarPassLevelLayer::kTag)) {
-      removeChildByTag(StarPassLevelLayer::kTag);
-    } else {
-      eng::Stage::get().replace(StarHallScene::createScene());
-    }
+    if (k == eng::Key::Back) goBack();
   };
   eng::Input::get().addKeys(this, keys);
+}
+
+void StarLevel::goBack() {
+  if (childByTag(StarPassLevelLayer::kTag)) {
+    removeChildByTag(StarPassLevelLayer::kTag);
+  } else {
+    eng::Stage::get().replace(StarHallScene::createScene());
+  }
 }
 
 void StarLevel::initUI() {
@@ -94,6 +98,12 @@ void StarLevel::initUI() {
   avatar->setPosition(top + eng::Vec2(0, 66));
   avatar->setName("level_avatar");
   map_->add(avatar, 5);
+  // The way back stays put over the scrolling map, where the hall keeps its own.
+  eng::MenuImage* back = eng::MenuImage::make(kBackPicture, kBackPictureDown, [this](eng::Node*) { goBack(); });
+  back->setScale(0.75f);
+  back->setPosition(45, win.height - 45);
+  back->setName("map_back");
+  add(eng::Menu::make({back}), 3, "map_menu");
   // The map opens at its foot and climbs to the highest unlocked level.
   map_->container()->setPositionY(0);
   scrollToLevel(maxLevel_, 1);

@@ -19,6 +19,9 @@ class StarLevel : public eng::Layer {
   void initUI();
   void initgrade();
   void enterGame(eng::Node* sender, eng::TouchPhase phase, int level);
+  // The back button and the back key: closes the locked-level tip when it is
+  // up, else returns to the pop-star hall.
+  void goBack();
 
   // Where a level's button stands on the map (container units).
   static eng::Vec2 buttonPosition(int level);

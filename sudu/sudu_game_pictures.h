@@ -26,6 +26,9 @@ inline constexpr const char* kSixLogo = "suduGame/six_logo.png";
 inline constexpr const char* kNineLogo = "suduGame/nine_logo.png";
 inline constexpr const char* kXLogo = "suduGame/x_logo.png";
 inline constexpr const char* kLevelTag = "suduGame/level_tag.png";
+// The way back, as on the level list.
+inline constexpr const char* kBack = "suduHall/lel_back.png";
+inline constexpr const char* kBackDown = "suduHall/lel_back_1.png";
 inline constexpr const char* kErase = "suduGame/click.png";
 inline constexpr const char* kEraseDown = "suduGame/click_1.png";
 // Cell backgrounds.

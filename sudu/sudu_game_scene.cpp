@@ -115,6 +115,9 @@ void SuduGameScene::buildHud() {
   hintLabel_->setPosition(dot->size().width / 2, dot->size().height / 2);
   dot->add(hintLabel_, 0, kHintBadgeTag);
 
+  // The way back does what the back key does, from where the level list keeps its own.
+  add(makeButton(suduPic::kBack, suduPic::kBackDown, "sudu_back", {52.5f, h - 48.75f}, [this] { onBack(); }), 1);
+
   add(makeButton(suduPic::kRule, suduPic::kRuleDown, "rule", {w - 150, h / 2 + 290}, [this] { ruleLayer(); }), 1);
 
   addSign();

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,19 +19,34 @@ namespace fs = std::filesystem;
 
 struct Outcome {
   int exitCode = -1;
-  std::string output;  // stdout and stderr together
+  std::string out, err;  // standard output, standard error
+  std::string output;    // both, the output first
 };
 
+std::string readAndRemove(const fs::path& file) {
+  std::ifstream in(file);
+  std::string text(std::istreambuf_iterator<char>(in), {});
+  fs::remove(file);
+  return text;
+}
+
 // Runs starhall with `args`; files it writes cannot grow past `fileLimit` bytes
-// (0: no limit), as on a full disk.
-Outcome starhall(const std::vector<std::string>& args, rlim_t fileLimit = 0) {
+// (0: no limit), as on a full disk. Standard output goes to `stdoutTo` when given.
+Outcome starhall(const std::vector<std::string>& args, rlim_t fileLimit = 0, const std::string& stdoutTo = "") {
   const fs::path out = fs::temp_directory_path() / ("starhall_cli_" + std::to_string(getpid()));
+  const fs::path err = out.string() + ".err";
   pid_t pid = fork();
   if (pid == 0) {
-    FILE* sink = std::fopen(out.c_str(), "w");
-    if (!sink) _exit(126);
-    dup2(fileno(sink), 1);
-    dup2(fileno(sink), 2);
+    FILE* outSink = std::fopen(out.c_str(), "w");
+    FILE* errSink = std::fopen(err.c_str(), "w");
+    if (!outSink || !errSink) _exit(126);
+    dup2(fileno(outSink), 1);
+    dup2(fileno(errSink), 2);
+    if (!stdoutTo.empty()) {
+      FILE* to = std::fopen(stdoutTo.c_str(), "w");
+      if (!to) _exit(126);
+      dup2(fileno(to), 1);
+    }
     if (fileLimit > 0) {
       signal(SIGXFSZ, SIG_IGN);  // stays ignored across exec: a write fails instead
       rlimit limit{fileLimit, fileLimit};
@@ -50,9 +67,9 @@ Outcome starhall(const std::vector<std::string>& args, rlim_t fileLimit = 0) {
   if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) {
     run.exitCode = WEXITSTATUS(status);
   }
-  std::ifstream in(out);
-  run.output.assign(std::istreambuf_iterator<char>(in), {});
-  fs::remove(out);
+  run.out = readAndRemove(out);
+  run.err = readAndRemove(err);
+  run.output = run.out + run.err;
   return run;
 }
 
@@ -68,10 +85,13 @@ class StarhallRun : public ::testing::Test {
     fs::remove_all(dir_, ec);
   }
   std::string file(const std::string& name) const { return dir_ + "/" + name; }
-  std::string script(const std::string& text) const {
-    std::ofstream(file("script.txt")) << text;
-    return file("script.txt");
+  // Each script text in a file of its own, so that a table can name several.
+  std::string script(const std::string& text) {
+    const std::string name = file("script" + std::to_string(++scripts_) + ".txt");
+    std::ofstream(name) << text;
+    return name;
   }
+  int scripts_ = 0;
   std::string dir_;
 };
 
@@ -111,10 +131,118 @@ TEST_F(StarhallRun, FailuresAreReportedWithANonZeroExit) {
   }
 }
 
+// Files a run is told to read or write that would block it, never end, or be
+// destroyed by it are refused before anything runs, and a failed write leaves
+// what was there.
+TEST_F(StarhallRun, SpecialFilesAreRefusedAndNeverRemoved) {
+  const std::string data = file("data");
+  ASSERT_EQ(mkfifo(file("fifo").c_str(), 0600), 0);
+  std::ofstream(file("long.txt")) << "wait 0.1\n" << std::string(2 << 20, '0');
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    int exitCode;
+    std::string said;
+  };
+  const Case cases[] = {
+      {"a FIFO as the script", {"--headless", "--data-dir", data, "--script", file("fifo")}, 2,
+       "cannot read the script " + file("fifo") + ": it is a FIFO"},
+      {"a FIFO as the screenshot", {"--headless", "--data-dir", data, "--screenshot", file("fifo")}, 2,
+       "cannot write the screenshot " + file("fifo") + ": it is a FIFO"},
+      {"a FIFO to dump to", {"--headless", "--data-dir", data, "--script", script("dump " + file("fifo") + "\n")}, 1,
+       "cannot write the dump: it is a FIFO"},
+      {"a FIFO to shoot to", {"--headless", "--data-dir", data, "--script", script("shot " + file("fifo") + "\n")}, 1,
+       "cannot write the screenshot: it is a FIFO"},
+      {"a line without end", {"--headless", "--data-dir", data, "--script", file("long.txt")}, 1,
+       "script line 2: longer than 1048576 bytes"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Outcome run = starhall(c.args);
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
+    EXPECT_NE(run.output.find(c.said), std::string::npos) << run.output;
+  }
+  EXPECT_TRUE(fs::is_fifo(file("fifo")));
+
+  // A full disk under a screenshot that was there before: the old one stays whole.
+  std::ofstream(file("shot.png")) << "the old picture";
+  Outcome full = starhall({"--headless", "--data-dir", data, "--screenshot", file("shot.png")}, 48 * 1024);
+  EXPECT_EQ(full.exitCode, 1) << full.output;
+  std::ifstream old(file("shot.png"));
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(old), {}), "the old picture");
+  for (const auto& e : fs::directory_iterator(dir_)) {
+    EXPECT_EQ(e.path().filename().string().find("shot.png."), std::string::npos) << "left beside it: " << e.path();
+  }
+
+  if (geteuid() != 0) GTEST_SKIP() << "making device nodes needs root";
+  // Private nodes of the kinds of /dev/full and /dev/zero.
+  ASSERT_EQ(mknod(file("full").c_str(), S_IFCHR | 0600, makedev(1, 7)), 0);
+  ASSERT_EQ(mknod(file("zero").c_str(), S_IFCHR | 0600, makedev(1, 5)), 0);
+  const Case devices[] = {
+      {"a full device as the screenshot", {"--headless", "--data-dir", data, "--screenshot", file("full")}, 2,
+       "cannot write the screenshot " + file("full") + ": it is a device"},
+      {"a full device to shoot to", {"--headless", "--data-dir", data, "--script", script("shot " + file("full") + "\n")},
+       1, "cannot write the screenshot: it is a device"},
+      {"an endless device as the script", {"--headless", "--data-dir", data, "--script", file("zero")}, 2,
+       "cannot read the script " + file("zero") + ": it is a device"},
+  };
+  for (const Case& c : devices) {
+    SCOPED_TRACE(c.name);
+    Outcome run = starhall(c.args);
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
+    EXPECT_NE(run.output.find(c.said), std::string::npos) << run.output;
+  }
+  struct stat st{};
+  ASSERT_EQ(stat(file("full").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISCHR(st.st_mode)) << "the device node was replaced";
+
+  // Answers that cannot be printed fail the run that prints them.
+  const std::vector<std::string> printing[] = {
+      {"--headless", "--data-dir", data, "--script", script("set coins int 5\nget coins\n")},
+      {"--monkey", "1", "--seconds", "2"},
+  };
+  for (const auto& args : printing) {
+    SCOPED_TRACE(args[1]);
+    Outcome run = starhall(args, 0, file("full"));
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("standard output"), std::string::npos) << run.output;
+  }
+}
+
 TEST_F(StarhallRun, ARunThatSucceedsExitsZero) {
   Outcome run = starhall({"--headless", "--data-dir", file("data"), "--script",
                       script("set coins int 5\nwait 0.1\n")});
   EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
+// A run is quiet: what the game is doing (the ids it reads, the desktop's
+// stand-in for advertisements) is shown only with --verbose; warnings always
+// are; the answers a script asks for stay on standard output.
+TEST_F(StarhallRun, ShowsWarningsAlwaysAndWhatTheGameDoesOnlyWhenVerbose) {
+  const std::string asks = script("set coins int 5\nwait 1\nget coins\ntap-node no_such_node\n");
+  struct Case {
+    const char* name;
+    std::vector<std::string> extra;
+    bool chatter;
+  };
+  const Case cases[] = {{"quiet by default", {}, false}, {"--verbose", {"--verbose"}, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> args = {"--headless", "--data-dir", file("data"), "--script", asks};
+    args.insert(args.end(), c.extra.begin(), c.extra.end());
+    Outcome run = starhall(args);
+    EXPECT_NE(run.out.find("get coins 5\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.err.find("tap-node: no visible node named no_such_node"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("m_id 1") != std::string::npos, c.chatter) << run.err;
+    EXPECT_EQ(run.out.find("m_id"), std::string::npos) << run.out;
+  }
+}
+
+TEST_F(StarhallRun, VersionIsTheProjectsOwn) {
+  Outcome run = starhall({"--version"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.out, std::string("starhall ") + STARHALL_VERSION + "\n");
+  EXPECT_EQ(run.err, "");
 }
 
 }  // namespace

@@ -11,7 +11,8 @@ star_test(shell_tests
 # The binary as a user runs it: exit codes and the lines that explain them.
 if(TARGET starhall AND STAR_TESTS)
   star_test(starhall_cli_tests SOURCES ${CMAKE_CURRENT_LIST_DIR}/cli_test.cpp LIBS star_core)
-  target_compile_definitions(starhall_cli_tests PRIVATE STARHALL_BINARY="$<TARGET_FILE:starhall>")
+  target_compile_definitions(starhall_cli_tests PRIVATE STARHALL_BINARY="$<TARGET_FILE:starhall>"
+    STARHALL_VERSION="${PROJECT_VERSION}")
   if(CMAKE_CROSSCOMPILING_EMULATOR)
     list(GET CMAKE_CROSSCOMPILING_EMULATOR 0 emulator)
     target_compile_definitions(starhall_cli_tests PRIVATE STARHALL_EMULATOR="${emulator}")

@@ -1,7 +1,14 @@
 #include "engine/files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -50,5 +57,92 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"SpacesAreKept", "  a \t\n", {{1, "  a \t"}}},
         LineCase{"NulBytesAreText", "a\0b\nc"sv, {{1, std::string("a\0b", 3)}, {2, "c"}}}),
     [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
+
+namespace fs = std::filesystem;
+
+class OutputFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/output_files.XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+  std::string path(const std::string& name) const { return dir_ + "/" + name; }
+  static std::string read(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  // Nothing but `names` is left in the directory (no half-written file beside them).
+  void onlyThere(std::vector<std::string> names) const {
+    std::vector<std::string> found;
+    for (const auto& e : fs::directory_iterator(dir_)) found.push_back(e.path().filename().string());
+    std::sort(found.begin(), found.end());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(found, names);
+  }
+  std::string dir_;
+};
+
+TEST_F(OutputFiles, ARegularFileIsReplacedWholeAndALinkStaysALink) {
+  std::ofstream(path("old.png")) << "old picture";
+  std::ofstream(path("target")) << "old";
+  fs::create_symlink(path("target"), path("link"));
+  std::string error;
+  for (const char* name : {"new.png", "old.png", "link"}) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(eng::writeWholeFile(path(name), "new bytes", error)) << error;
+    EXPECT_EQ(read(path(name)), "new bytes");
+  }
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(path("link"))));
+  EXPECT_EQ(read(path("target")), "new bytes");
+  onlyThere({"new.png", "old.png", "link", "target"});
+}
+
+TEST_F(OutputFiles, AFileThatCannotBeMadeLeavesTheOldOneWhole) {
+  std::ofstream(path("shot.png")) << "old picture";
+  fs::create_directory(path("dir"));
+  std::string error;
+  EXPECT_FALSE(eng::writeWholeFile(path("dir"), "x", error));
+  EXPECT_NE(error, "");
+  EXPECT_FALSE(eng::writeWholeFile(path("no/such/dir/shot.png"), "x", error));
+  EXPECT_NE(error.find("No such file"), std::string::npos) << error;
+  EXPECT_EQ(read(path("shot.png")), "old picture");
+  EXPECT_TRUE(fs::is_directory(path("dir")));
+}
+
+// A FIFO without a reader would block its writer; a device is written to where
+// it is, and a failed write there removes nothing.
+TEST_F(OutputFiles, SpecialFilesAreRefusedOrWrittenInPlaceButNeverRemoved) {
+  ASSERT_EQ(mkfifo(path("fifo").c_str(), 0600), 0);
+  std::ofstream(path("plain")) << "x";
+  fs::create_directory(path("dir"));
+  EXPECT_EQ(eng::outputRefusal(path("fifo")), "it is a FIFO");
+  EXPECT_EQ(eng::inputRefusal(path("fifo")), "it is a FIFO");
+  EXPECT_EQ(eng::outputRefusal(path("dir")), "it is a directory");
+  EXPECT_EQ(eng::inputRefusal(path("dir")), "it is a directory");
+  EXPECT_EQ(eng::outputRefusal(path("plain")), "");
+  EXPECT_EQ(eng::inputRefusal(path("plain")), "");
+  EXPECT_EQ(eng::outputRefusal(path("new")), "");
+  EXPECT_NE(eng::inputRefusal(path("new")), "");
+  std::string error;
+  EXPECT_FALSE(eng::writeWholeFile(path("fifo"), "x", error));  // at once: no reader
+  EXPECT_TRUE(fs::is_fifo(path("fifo")));
+
+  if (geteuid() != 0) GTEST_SKIP() << "making a device node needs root";
+  // A private node of the kind of /dev/full: every write fails with ENOSPC.
+  ASSERT_EQ(mknod(path("full").c_str(), S_IFCHR | 0600, makedev(1, 7)), 0);
+  EXPECT_EQ(eng::outputRefusal(path("full")), "it is a device");
+  EXPECT_EQ(eng::inputRefusal(path("full")), "it is a device");
+  EXPECT_FALSE(eng::writeWholeFile(path("full"), "a screenshot", error));
+  EXPECT_NE(error.find("No space left on device"), std::string::npos) << error;
+  struct stat st{};
+  ASSERT_EQ(stat(path("full").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISCHR(st.st_mode));
+  onlyThere({"fifo", "plain", "dir", "full"});
+}
 
 }  // namespace

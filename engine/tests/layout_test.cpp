@@ -153,6 +153,33 @@ TEST(Particles, FileModelAndLifetime) {
   EXPECT_EQ(scene->childCount(), 0u);  // removed itself when done
 }
 
+// A hundred bursts at once (a level's end) share one budget: each shows, none
+// takes more than its share, and the particles of a system that goes are given back.
+TEST(Particles, BurstsTogetherShareOneBudget) {
+  Harness h;
+  auto* scene = Scene::make();
+  h.run(scene);
+  std::vector<Particles*> bursts;
+  for (int i = 0; i < 100; ++i) {
+    bursts.push_back(Particles::preset(Particles::Preset::Explosion, 700));
+    scene->add(bursts.back());
+  }
+  h.advance(0.2);
+  EXPECT_LE(Particles::aliveEverywhere(), Particles::kMostAlive);
+  EXPECT_GT(Particles::aliveEverywhere(), Particles::kMostAlive * 9 / 10) << "the budget is used";
+  for (Particles* p : bursts) {
+    EXPECT_GT(p->alive(), 0u);
+    EXPECT_LE(p->alive(), static_cast<size_t>(Particles::kMostAlive / 100));
+  }
+  scene->removeAllChildren();
+  EXPECT_EQ(Particles::aliveEverywhere(), 0);
+  EXPECT_EQ(Particles::systemsOnStage(), 0);
+  auto* alone = Particles::preset(Particles::Preset::Explosion, 700);
+  scene->add(alone);
+  h.advance(0.2);
+  EXPECT_EQ(alone->alive(), 700u) << "alone, a burst has its whole count";
+}
+
 TEST(Particles, ExplosionPresetEmitsItsCountThenEnds) {
   Harness h;
   auto* scene = Scene::make();

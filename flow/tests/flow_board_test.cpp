@@ -84,26 +84,43 @@ TEST(FlowBoard, CornersFollowThePieceTable) {
   expectSound(b);
 }
 
-TEST(FlowBoard, FirstMovementOutsideTheStartBallDrawsNothingUntilItComesBack) {
-  FlowBoard b = board();
+TEST(FlowBoard, AFastDragCountsItsStartBallWhenTheFirstMovementIsAlreadyANeighbour) {
+  // Once the first movement had to be seen inside the start ball: a quick drag whose
+  // first reported point lay in the next cell drew nothing, without a sign.
+  struct Case {
+    const char* what;
+    std::vector<int> before;  // a drag made first, or none
+    int start;
+    std::vector<int> moves;
+    std::vector<int> path;  // the path through the start ball afterwards
+    bool connected, dragging;
+  };
+  const Case cases[] = {
+      {"on to an empty neighbour", {}, 0, {1, 2}, {0, 1, 2}, false, true},
+      {"straight into the neighbouring partner", {}, 10, {11}, {10, 11}, true, false},
+      // Colour 2's path 10-5-6-11 is erased on entering 5, which is entered next.
+      {"on to another colour's path", {10, 5, 6, 11}, 0, {5, 5}, {0, 5}, false, true},
+      {"a jump: nothing is counted", {}, 0, {2, 3}, {}, false, false},
+  };
+  for (const Case& c : cases) {
+    FlowBoard b = board();
+    if (!c.before.empty()) drag(b, c.before);
+    b.touchBegan(c.start);
+    for (int m : c.moves) b.touchMoved(m);
+    EXPECT_EQ(path(b, c.start), c.path) << c.what;
+    EXPECT_EQ(b.connected(), c.connected) << c.what;
+    EXPECT_EQ(b.dragging(), c.dragging) << c.what;
+    b.touchEnded(c.moves.back());
+    expectSound(b);
+  }
+  // Straight into another colour's ball: the drag ends and the start ball is bare again.
+  FlowBoard b;
+  b.reset(5, {{0, 4}, {1, 9}});
   b.touchBegan(0);
-  b.touchMoved(1);  // the ball has no colour yet: the step is ignored
-  EXPECT_EQ(b.coveredCount(), 0);
-  EXPECT_FALSE(b.lineDrawn());
-  EXPECT_TRUE(b.changedCells().empty()) << "no square may be made for a head without a colour";
-  b.touchMoved(0);
   b.touchMoved(1);
-  EXPECT_EQ(path(b, 1), (std::vector<int>{0, 1}));
-  expectSound(b);
-}
-
-TEST(FlowBoard, FirstMovementOntoAnyOtherBallEndsTheDrag) {
-  FlowBoard b = board();
-  b.touchBegan(10);
-  b.touchMoved(11);  // even the partner
   EXPECT_FALSE(b.dragging());
-  b.touchMoved(10);
   EXPECT_EQ(b.coveredCount(), 0);
+  expectSound(b);
 }
 
 TEST(FlowBoard, EnteringAnotherColoursBallEndsTheDragAndCapsTheHead) {

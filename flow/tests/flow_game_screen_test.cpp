@@ -186,6 +186,7 @@ TEST_F(GameScreen, PauseStopsTheClockAndContinueRunsItOn) {
   // Solved after the pause: the win counts the time before and after it.
   dragCells(kFirst);
   dragCells(kSecond);
+  waitForWinPopup();
   ASSERT_TRUE(layer<CFlowWinLayer>());
   EXPECT_EQ(g->elapsedSeconds(), 15);
 }
@@ -227,11 +228,17 @@ TEST_F(GameScreen, FirstWinRaisesTheLevelCountsTheWinAndLocksTheBoard) {
   dragCells(kFirst);
   EXPECT_FALSE(layer<CFlowWinLayer>());
   dragCells(kSecond);
-  ASSERT_TRUE(layer<CFlowWinLayer>());
+  // The solved board stays in view for a moment, already saved and locked.
   EXPECT_TRUE(g->inputLocked());
   EXPECT_EQ(stored("flow_five_max_level"), 2);
   EXPECT_EQ(stored("flow_game_cout"), 1);
   EXPECT_TRUE(h.played("music/victory.mp3"));
+  h.advance(CFlowGameLayer::kWinPopupDelay - 0.1f);
+  EXPECT_FALSE(layer<CFlowWinLayer>());
+  EXPECT_FALSE(h.played("music/win.mp3"));
+  waitForWinPopup();
+  ASSERT_TRUE(layer<CFlowWinLayer>());
+  EXPECT_EQ(h.text("usetime"), "00:03") << "the time of the win, not of the popup";
   EXPECT_TRUE(h.played("music/win.mp3"));
   // One interstitial from the popup as it opens, one from the board after the win.
   EXPECT_EQ(count("showInsertStatic"), 2);
@@ -268,6 +275,7 @@ TEST_F(GameScreen, ASizeOutsideTheTableSavesNoProgress) {
   whichGame = 7;
   dragCells(kFirst);
   dragCells(kSecond);
+  waitForWinPopup();
   ASSERT_TRUE(layer<CFlowWinLayer>());
   EXPECT_FALSE(h.settings().has("flow_game_cout"));
 }

@@ -49,7 +49,7 @@ CFlowGameLayer* FlowScreenTest::playPairs(const std::string& levelString) {
   return game();
 }
 
-void FlowScreenTest::dragCells(const std::vector<int>& cells) {
+void FlowScreenTest::dragCells(const std::vector<int>& cells, bool fast) {
   CFlowGameLayer* g = game();
   ASSERT_TRUE(g);
   // The points first: a frame of the drag may switch the scene and free the layer.
@@ -57,8 +57,8 @@ void FlowScreenTest::dragCells(const std::vector<int>& cells) {
   for (int c : cells) points.push_back(g->centreOf(c));
   h.down(points.front());
   h.frame();
-  for (eng::Vec2 p : points) {
-    h.move(p);
+  for (size_t i = fast && points.size() > 1 ? 1 : 0; i < points.size(); ++i) {
+    h.move(points[i]);
     h.frame();
   }
   h.up(points.back());

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/driver.h"
 #include "engine/stage.h"
 #include "engine/testing/harness.h"
 #include "flow/flow_game_layer.h"
@@ -44,8 +45,11 @@ class FlowScreenTest : public ::testing::Test {
     eng::Stage::get().visit([&](eng::Node* n, int) { found = found || n->className() == className; });
     return found;
   }
-  // Down on the first cell, one move per cell, up on the last.
-  void dragCells(const std::vector<int>& cells);
+  // Down on the first cell, one move per cell, up on the last. A slow drag's first
+  // movement stays on the first cell; a fast one's is already in the second.
+  void dragCells(const std::vector<int>& cells, bool fast = false);
+  // Runs past the moment the solved board is left in view, until the win popup is up.
+  void waitForWinPopup() { h.advance(CFlowGameLayer::kWinPopupDelay + 2 * eng::Driver::kFrame); }
   void tapNode(const std::string& name);
   int stored(const char* key) { return h.settings().getInt(key, 0); }
   int count(const std::string& call) const;

@@ -139,6 +139,20 @@ TEST_F(Screens, ChoosingALevelOpensItsBoardAndBackReturnsToTheSizes) {
   EXPECT_TRUE(layer<CFlowSelectSectionLayer>());
 }
 
+TEST_F(Screens, LevelScreenBackButtonLeadsWhereTheBackKeyDoes) {
+  h.settings().setBool("isSoundOn", true);
+  whichGame = 2;
+  CFlowManagement::shared().goSectionSelectLayer();
+  settle();
+  h.forget();
+  tapNode("flow_level_back");
+  EXPECT_TRUE(h.played("music/menu.mp3"));
+  settle();
+  EXPECT_TRUE(layer<CFlowSelectSectionLayer>());
+  EXPECT_FALSE(layer<FlowSelectLevelLayer>());
+  EXPECT_EQ(whichGame, 2);
+}
+
 TEST_F(Screens, LevelButtonsScrolledOutOfViewAreNotHit) {
   h.settings().setInt("flow_five_max_level", 81);
   whichGame = 0;

@@ -1,5 +1,5 @@
-// A whole level of each board size played by mouse-like drags, along the paths the
-// project's own solver finds for the stored level.
+// A whole level of each board size played by mouse-like drags, slow and fast, along the
+// paths the project's own solver finds for the stored level.
 #include <gtest/gtest.h>
 
 #include "flow/flow_global.h"
@@ -15,8 +15,9 @@ using SolveByDrags = FlowScreenTest;
 TEST_F(SolveByDrags, OneLevelOfEachSize) {
   struct Case {
     int sizeIndex, level;
+    bool fast;  // each drag's first movement already lies in the path's second cell
   };
-  const Case cases[] = {{0, 1}, {1, 1}, {2, 33}, {3, 1}, {4, 80}};
+  const Case cases[] = {{0, 1, true}, {1, 1, false}, {2, 33, true}, {3, 1, false}, {4, 80, true}};
   for (const Case& c : cases) {
     CFlowGameLayer* g = play(c.sizeIndex, c.level);
     ASSERT_TRUE(g);
@@ -25,10 +26,11 @@ TEST_F(SolveByDrags, OneLevelOfEachSize) {
     ASSERT_TRUE(paths) << "size " << c.sizeIndex << " level " << c.level;
     for (const std::vector<int>& path : *paths) {
       EXPECT_FALSE(layer<CFlowWinLayer>());
-      dragCells(path);
+      dragCells(path, c.fast);
       EXPECT_TRUE(g->board().connected());
     }
     EXPECT_EQ(h.text("coverage"), "100");
+    waitForWinPopup();
     ASSERT_TRUE(layer<CFlowWinLayer>()) << "size " << c.sizeIndex;
     EXPECT_EQ(g->board().checkConsistency(), "");
     const char* keys[] = {"flow_five_max_level", "flow_six_max_level", "flow_seven_max_level",

@@ -19,6 +19,7 @@ CFlowWinLayer* winTwoPairs(FlowScreenTest& t, int level) {
   persentLevel = level;
   t.dragCells({0, 1, 2, 3, 4, 9, 8, 7, 6, 5});
   t.dragCells({10, 11, 12, 13, 14, 19, 18, 17, 16, 15, 20, 21, 22, 23, 24});
+  t.waitForWinPopup();
   return t.layer<CFlowWinLayer>();
 }
 
@@ -28,6 +29,7 @@ TEST_F(WinPopup, ShowsLevelTimeAndTheFirstWinBar) {
   h.advance(75.0);
   dragCells({0, 1, 2, 3, 4, 9, 8, 7, 6, 5});
   dragCells({10, 11, 12, 13, 14, 19, 18, 17, 16, 15, 20, 21, 22, 23, 24});
+  waitForWinPopup();
   ASSERT_TRUE(layer<CFlowWinLayer>());
   EXPECT_EQ(h.text("level"), "1");
   EXPECT_EQ(h.text("usetime"), "01:15");
@@ -48,8 +50,10 @@ TEST_F(WinPopup, TheTenthFirstWinPaysTwentyCoinsOnce) {
   EXPECT_EQ(stored("flow_game_cout"), 9);
   EXPECT_EQ(h.text("win_count"), "9");
   EXPECT_FALSE(h.played("music/coin.mp3"));
+  EXPECT_FALSE(h.find("Text_2"));
   winTwoPairs(*this, 2);  // tenth
   EXPECT_EQ(h.text("win_count"), "10");
+  EXPECT_EQ(h.text("Text_2"), "金币 +20") << "the coins paid are shown";
   auto* bar = dynamic_cast<eng::LoadingBar*>(h.find("win_bar"));
   ASSERT_TRUE(bar);
   EXPECT_FLOAT_EQ(bar->percent(), 100);
@@ -59,6 +63,7 @@ TEST_F(WinPopup, TheTenthFirstWinPaysTwentyCoinsOnce) {
   h.forget();
   winTwoPairs(*this, 1);  // a repeat: nothing counted, the bar shows 1
   EXPECT_EQ(h.text("win_count"), "1");
+  EXPECT_FALSE(h.find("Text_2"));
   EXPECT_EQ(stored("flow_game_cout"), 0);
   EXPECT_EQ(stored("gold_coin"), 55);
   EXPECT_FALSE(h.played("music/coin.mp3"));

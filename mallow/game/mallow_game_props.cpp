@@ -64,7 +64,7 @@ void mallowGameLayer::settleAfterProp() {
 int mallowGameLayer::selectFlashBlock(int& row, int& col, int& type) {
   srand48(eng::wallWholeSeconds());
   if (board_.blockCount() == 0) {
-    eng::log("flash prop: the board holds no block; nothing is blasted");
+    eng::debug("flash prop: the board holds no block; nothing is blasted");
     return 0;
   }
   const int index = static_cast<int>(lrand48() % board_.blockCount());

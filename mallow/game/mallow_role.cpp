@@ -46,7 +46,7 @@ bool mallowRole::init(const tinyxml2::XMLElement* element) {
   const char* id = element->Attribute("id");
   if (!id) return false;
   id_ = mallow::decimalInt(id);
-  eng::log("m_id %d", id_);
+  eng::debug("m_id %d", id_);
   const char* image = element->Attribute("image_name");
   if (!image) return false;
   imageName_ = image;

@@ -97,7 +97,7 @@ void mallowHallScene::dealButtonClick(eng::Node* sender) {
     mallowProfile::getInstance()->setSeleLevelID(0);
     screens::open(screens::kMallowGame);
   } else if (name == "continue") {
-    eng::log("continue");
+    eng::debug("continue");
   } else if (name == "jieshao") {
     show(panelJieshao, true);
   } else if (name == "jieshao_back") {

@@ -72,6 +72,30 @@ TEST_F(Hall, TheBackKeyReturnsToTheHubEvenWithTheTipUp) {
   EXPECT_EQ(screen(), "mallowHallScene");
 }
 
+// The hall and the level map have a back button that does what the back key does.
+TEST_F(Hall, TheBackButtonsLeadWhereTheBackKeyLeads) {
+  const struct {
+    bool map;
+    const char* button;
+    const char* to;
+  } cases[] = {{false, "hall_back", "mallowHallScene"}, {true, "map_back", "StarHallScene"}};
+  for (const auto& c : cases) {
+    for (const bool key : {true, false}) {
+      SCOPED_TRACE(std::string(c.button) + (key ? " (the key)" : ""));
+      h.run(c.map ? StarLevel::createScene() : StarHallScene::createScene());
+      h.advance(1.1);
+      ASSERT_TRUE(visible(c.button));
+      if (key) {
+        h.back();
+      } else {
+        tapNode(c.button);
+      }
+      h.frame();
+      EXPECT_EQ(screen(), c.to);
+    }
+  }
+}
+
 TEST_F(Hall, TheHubsStarButtonOpensTheHall) {
   h.settings().setBool("mallow_newPlayer", true);  // no first-visit intro over the hub
   ASSERT_TRUE(screens::open(screens::kHub));

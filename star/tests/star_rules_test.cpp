@@ -2,6 +2,10 @@
 // and the particle colours.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdlib>
+#include <set>
+
 #include "engine/testing/harness.h"
 #include "star/star.h"
 #include "star/star_rules.h"
@@ -20,6 +24,32 @@ TEST(StarRules, GroupScoresAndTheirLabelsAddUp) {
   }
   EXPECT_EQ(starLabelScore(3), 25);
   EXPECT_EQ(starLabelScore(1), 5);
+}
+
+// A new board's draws come from the clock's second mixed by splitmix64: the same
+// second deals the same board, consecutive seconds deal different ones (a plain
+// srand48 of the second dealt eight level-1 boards in all).
+TEST(StarRules, NewBoardsRepeatForTheSameSecondAndVaryFromSecondToSecond) {
+  seedBoardDraws(0);
+  unsigned short probe[3] = {1, 2, 3};
+  const unsigned short* seeded = seed48(probe);
+  // splitmix64's first output from 0 is 0xE220A8397B1DCDAF; its low 48 bits seed.
+  EXPECT_EQ(seeded[0], 0xCDAF);
+  EXPECT_EQ(seeded[1], 0x7B1D);
+  EXPECT_EQ(seeded[2], 0xA839);
+
+  const std::int64_t start = 1798100000;  // 2026-12-23, whole seconds since the epoch
+  seedBoardDraws(start);
+  const StarBoardModel first = dealBoard(1);
+  seedBoardDraws(start);
+  EXPECT_EQ(dealBoard(1), first);
+
+  std::set<std::array<int, StarBoardModel::kCells>> boards;
+  for (std::int64_t s = start; s < start + 1000; ++s) {
+    seedBoardDraws(s);
+    boards.insert(dealBoard(1).cells());
+  }
+  EXPECT_GE(boards.size(), 990u);
 }
 
 TEST(StarRules, BonusForStarsLeft) {

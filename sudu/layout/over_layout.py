@@ -31,7 +31,7 @@ def button(name, pos):
 def panel():
     return node("Panel", "panel_over", (0, 0), size=[W, H], fill="solid", fillColor=DIM,
                 touchEnabled=True, children=[
-        sprite("over_box", f"{OVER}/over_box.png", (360, 650)),
+        sprite("over_box", f"{OVER}/over_box.png", (360, 620)),
         sprite("over_trophy", f"{OVER}/over_trophy.png", (360, 812)),
         sprite("level_line", f"{OVER}/over_line.png", (360, 712)),
         text("level_tip", "关卡", (240, 712), 36, INK),

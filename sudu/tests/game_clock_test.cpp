@@ -59,17 +59,25 @@ TEST_F(SuduTest, TheRulesCloseButtonActsAsTheBackKey) {
   EXPECT_EQ(g->elapsed(), 1);
 }
 
+// The back key and the on-screen back button leave alike.
 TEST_F(SuduTest, BackSavesEveryCellAndTheTimeThenOpensTheList) {
-  SuduGameScene* g = openGame(KindId::Four, 3);
-  const int cell = editableCells().front();
-  enter(cell, 4);
-  h.advance(7.01);
-  h.back();
-  EXPECT_EQ(screenOnStage(), "SuduSelectLevel");
-  EXPECT_EQ(stored("four_3_level_time"), 7);
-  EXPECT_EQ(stored(suduStore::cellKey(sudu::kind(KindId::Four), cell / 4, cell % 4, 3)), 4);
-  EXPECT_EQ(stored("isContinue_3_level_3"), suduStore::kSavedGame);
-  (void)g;
+  for (const bool button : {false, true}) {
+    SCOPED_TRACE(button ? "the back button" : "the back key");
+    store().setInt("four_3_level_time", 0);
+    openGame(KindId::Four, 3);
+    const int cell = editableCells().front();
+    enter(cell, 4);
+    h.advance(7.01);
+    if (button) {
+      h.tapNode("sudu_back");
+    } else {
+      h.back();
+    }
+    EXPECT_EQ(screenOnStage(), "SuduSelectLevel");
+    EXPECT_EQ(stored("four_3_level_time"), 7);
+    EXPECT_EQ(stored(suduStore::cellKey(sudu::kind(KindId::Four), cell / 4, cell % 4, 3)), 4);
+    EXPECT_EQ(stored("isContinue_3_level_3"), suduStore::kSavedGame);
+  }
 }
 
 TEST_F(SuduTest, TheScenesListenersGoWhenItLeaves) {

@@ -38,7 +38,7 @@ struct Proof {
 constexpr int kProofRuns = 3;
 constexpr int kEndgamePieces = 50;
 constexpr int kChallengePieces = 60;
-constexpr int kChallengeLockLimit = 13;
+constexpr int kChallengeLockLimit = elsfk::kChallengeLockLimit;
 
 // `facts` is needed for the level mode and ignored otherwise.
 Proof proveLayout(Mode mode, int number, const Rows& rows, const LevelFacts& facts = {});

@@ -6,24 +6,19 @@
 #include <bitset>
 #include <unordered_set>
 
+#include "elsfk/elsfk_board_model.h"
+#include "elsfk/elsfk_mode_rules.h"
 #include "tools/common/seeded_rng.h"
 
 namespace elsfk_tools {
 namespace {
 
-constexpr int kRows = 20;
-constexpr uint16_t kFull = 1023;
+constexpr int kRows = elsfk::kGridRows;
+constexpr uint16_t kFull = elsfk::kFullRow;
 
-// [kind][turn][line], line 0 at the bottom; bit 0 is the rightmost column.
-constexpr uint16_t kShapes[7][4][4] = {
-    {{3, 3, 0, 0}, {3, 3, 0, 0}, {3, 3, 0, 0}, {3, 3, 0, 0}},  // O
-    {{2, 7, 0, 0}, {1, 3, 1, 0}, {7, 2, 0, 0}, {2, 3, 2, 0}},  // T
-    {{1, 1, 1, 1}, {15, 0, 0, 0}, {1, 1, 1, 1}, {15, 0, 0, 0}},  // I
-    {{3, 2, 2, 0}, {4, 7, 0, 0}, {1, 1, 3, 0}, {7, 1, 0, 0}},  // L
-    {{3, 1, 1, 0}, {7, 4, 0, 0}, {2, 2, 3, 0}, {1, 7, 0, 0}},  // J
-    {{3, 6, 0, 0}, {2, 3, 1, 0}, {3, 6, 0, 0}, {2, 3, 1, 0}},  // Z
-    {{6, 3, 0, 0}, {1, 3, 2, 0}, {6, 3, 0, 0}, {1, 3, 2, 0}},  // S
-};
+// The game's pieces: [kind][turn][line], line 0 at the bottom; bit 0 is the
+// rightmost column.
+const int* shapeOf(int kind, int turn) { return elsfk::tetrominoShapes[kind][turn]; }
 
 struct Board {
   std::array<uint16_t, kRows> cells{};
@@ -38,7 +33,7 @@ struct State {
   double cost = 0;
 };
 
-bool collides(const Board& b, const uint16_t* shape, int col, int row) {
+bool collides(const Board& b, const int* shape, int col, int row) {
   if (row < 0 || col < 0) return true;
   for (int i = 0; i < 4; ++i) {
     uint32_t m = static_cast<uint32_t>(shape[i]) << col;
@@ -48,14 +43,14 @@ bool collides(const Board& b, const uint16_t* shape, int col, int row) {
   return false;
 }
 
-int restRow(const Board& b, const uint16_t* shape, int col, int row) {
+int restRow(const Board& b, const int* shape, int col, int row) {
   while (!collides(b, shape, col, row - 1)) --row;
   return row;
 }
 
 // Locks the piece and removes the lowest run of full rows. False when the lock
 // would end the game.
-bool lock(State& s, const uint16_t* shape, int col, int row, int lockLimitRow) {
+bool lock(State& s, const int* shape, int col, int row, int lockLimitRow) {
   if (row > lockLimitRow) return false;
   for (int i = 0; i < 4; ++i) {
     if (!shape[i]) continue;
@@ -81,8 +76,7 @@ bool lock(State& s, const uint16_t* shape, int col, int row, int lockLimitRow) {
     s.board.goalCells[static_cast<size_t>(r)] =
         from < kRows ? s.board.goalCells[static_cast<size_t>(from)] : 0;
   }
-  static constexpr int kScore[5] = {0, 10, 30, 60, 100};
-  s.score += count <= 4 ? kScore[count] : 0;
+  s.score += elsfk::pointsForRows(count);
   s.rows += count;
   return true;
 }
@@ -173,7 +167,7 @@ void placements(const Board& b, int kind, std::vector<Placement>& out) {
   std::bitset<4 * 16 * 32> seen;  // turn, column, row
   int turns = kind == 0 ? 1 : (kind == 2 || kind >= 5) ? 2 : 4;
   for (int turn = 0; turn < turns; ++turn) {
-    const uint16_t* shape = kShapes[kind][turn];
+    const int* shape = shapeOf(kind, turn);
     for (int col = 0; col < 10; ++col) {
       if (collides(b, shape, col, kRows)) continue;
       int row = 0;
@@ -245,7 +239,7 @@ SolveResult solveLayout(const SolveTask& task) {
       placements(s.board, kind, places);
       for (const Placement& p : places) {
         State child = s;
-        if (!lock(child, kShapes[kind][p.turn], p.col, p.row, task.lockLimitRow)) continue;
+        if (!lock(child, shapeOf(kind, p.turn), p.col, p.row, task.lockLimitRow)) continue;
         if (!seen.insert(hashOf(child)).second) continue;
         if (reached(task, child, goalBlocks)) {
           if (!done || child.score > best.score) {

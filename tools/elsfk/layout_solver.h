@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "elsfk/elsfk_board_model.h"
+
 namespace elsfk_tools {
 
 struct SolveTask {
@@ -21,7 +23,7 @@ struct SolveTask {
   } kind = Goal::Rows;
   int goal = 0;
   int pieces = 0;        // most pieces the player may use
-  int lockLimitRow = 19; // highest row a resting piece's box may stand on
+  int lockLimitRow = elsfk::kLockLimit;  // highest row a resting piece's box may stand on
   uint64_t seed = 1;     // the piece order
   int beamWidth = 48;
 };

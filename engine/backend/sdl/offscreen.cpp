@@ -1,15 +1,12 @@
 #include "engine/backend/sdl/offscreen.h"
 
 #include <SDL2/SDL_image.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstring>
 
 #include "engine/backend/sdl/sdl_window.h"
+#include "engine/files.h"
 #include "engine/log.h"
 #include "engine/stage.h"
 
@@ -41,29 +38,6 @@ SDL_RWops* pngBuffer(std::string& bytes) {
     return 0;
   };
   return rw;
-}
-
-// Writes all of `bytes` or removes what it began; false with the reason.
-bool writeWholeFile(const std::string& file, const std::string& bytes, std::string& error) {
-  int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    error = std::strerror(errno);
-    return false;
-  }
-  size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += static_cast<size_t>(n);
-  }
-  if (done < bytes.size()) error = std::string(std::strerror(errno)) + ", only " +
-                                   std::to_string(done) + " of " + std::to_string(bytes.size()) +
-                                   " bytes written";
-  if (::close(fd) != 0 && error.empty()) error = std::strerror(errno);
-  if (error.empty()) return true;
-  ::unlink(file.c_str());
-  return false;
 }
 
 }  // namespace

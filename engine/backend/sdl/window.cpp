@@ -135,7 +135,7 @@ class Window {
       if (!rasteriser.empty()) {
         // GL on a CPU rasteriser (a virtual machine's GPU, Xvfb) costs several
         // times what our own software drawing does; present that straight to the window.
-        log("the GL driver draws on the CPU (%s): using the software renderer", rasteriser.c_str());
+        debug("the GL driver draws on the CPU (%s): using the software renderer", rasteriser.c_str());
         SDL_DestroyRenderer(renderer_);
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer_ = nullptr;
@@ -148,7 +148,7 @@ class Window {
     }
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0)
-      log("window %dx%d, renderer %s%s", size.width, size.height, info.name,
+      debug("window %dx%d, renderer %s%s", size.width, size.height, info.name,
           (info.flags & SDL_RENDERER_PRESENTVSYNC) ? " with vsync" : "");
     frame_ = std::make_unique<FrameRenderer>(renderer_);
     return true;

@@ -6,6 +6,8 @@ picture for their shadow, so a picture's size is the size its drawing scale call
 """
 import random
 
+import cairo
+
 from . import icons, lang, shapes, text
 from .colour import alpha, darken, lighten, rgba
 
@@ -28,13 +30,38 @@ def tile(c, w, h, colour, *, radius=0.22, margin=0.05, rim=0.09, edge=True):
         shapes.outline(c, outer, darken(colour, 0.42), max(1.0, min(w, h) * 0.03))
 
 
-def button(c, w, h, colour, label=None, *, icon=None, pressed=False, face="system",
-           text_colour="#ffffff", radius=None, label_size=None):
-    """A pill button with a rim; the pressed picture sinks onto its rim and darkens."""
+def _button_room(w, h, icon, radius):
+    """(margin, corner radius, body height, icon size, icon x, room for the label) of a button."""
     m = max(2.0, h * 0.06)
     rim_h = h * 0.1
     r = (h - 2 * m) * (0.45 if radius is None else radius)
     body_h = h - 2 * m - rim_h
+    if icon:
+        isz = body_h * 0.58
+        ix = m + r * 0.35 + isz * 0.75
+        return m, r, body_h, isz, ix, w - m - r * 0.4 - (ix + isz * 0.6) - 4
+    return m, r, body_h, 0, 0, w - 2 * m - r
+
+
+def row_label_size(w, h, labels, *, icon=True, face="system", radius=None):
+    """One label size for sibling buttons of w x h: the largest at which every label fits,
+    so no button of a row reads smaller than the others."""
+    _, _, body_h, _, _, room = _button_room(w, h, icon, radius)
+    scratch = cairo.Context(cairo.ImageSurface(cairo.FORMAT_ARGB32, 1, 1))
+    size = body_h * 0.52
+    for label in labels:
+        text.set_face(scratch, face, size, True)
+        width = text.ink_box(scratch, label)[2] + size * 0.12  # with its outline
+        if width > room:
+            size *= room / width
+    return size
+
+
+def button(c, w, h, colour, label=None, *, icon=None, pressed=False, face="system",
+           text_colour="#ffffff", radius=None, label_size=None):
+    """A pill button with a rim; the pressed picture sinks onto its rim and darkens."""
+    m, r, body_h, _, _, _ = _button_room(w, h, icon, radius)
+    rim_h = h * 0.1
     base = darken(colour, 0.16) if pressed else colour
     top = m + (rim_h * 0.85 if pressed else 0)
     outline_path = shapes.rounded_rect(m, m, w - 2 * m, h - 2 * m, r)
@@ -72,7 +99,8 @@ def button(c, w, h, colour, label=None, *, icon=None, pressed=False, face="syste
 
 
 def round_button(c, w, h, colour, icon, *, pressed=False, icon_colour="#ffffff"):
-    """A round button carrying one icon (back, pause, sound, close...)."""
+    """A round button carrying one icon (back, pause, sound, close...); with icon None a
+    blank face for a drawing of the caller's own."""
     size = min(w, h)
     c.translate((w - size) / 2.0, (h - size) / 2.0)
     m = max(2.0, size * 0.06)
@@ -89,6 +117,8 @@ def round_button(c, w, h, colour, icon, *, pressed=False, icon_colour="#ffffff")
     shapes.outline(c, outer, darken(colour, 0.45), max(1.5, size * 0.035))
     cy = m + (d - rim_h) / 2.0 + down
     isz = d * 0.62
+    if icon is None:
+        return
     icons.icon(c, icon, size / 2.0, cy + isz * 0.05, isz, (0, 0, 0, 0.18))
     icons.icon(c, icon, size / 2.0, cy, isz, icon_colour)
 

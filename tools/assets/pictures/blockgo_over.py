@@ -21,7 +21,8 @@ def pair(name, width, height, draw, *args, **kwargs):
     picture(f"{name}_1.png", width, height, draw, *args, pressed=True, **kwargs)
 
 
-picture(f"{OVER}/over_box.png", 660, 760, w.panel, P.cream, border=P.accent, title="恭喜过关")
+# Tall enough that the row of buttons at its foot stays inside its border.
+picture(f"{OVER}/over_box.png", 660, 820, w.panel, P.cream, border=P.accent, title="恭喜过关")
 
 
 @picture(f"{OVER}/over_trophy.png", 220, 180)
@@ -65,6 +66,11 @@ def coin(c, W, H):
     icons.icon(c, "coin", W / 2, H / 2, W * 0.5, lighten(P.gold, 0.5))
 
 
-pair(f"{OVER}/over_back", 180, 100, w.button, P.digits, "返回", icon="home")
-pair(f"{OVER}/over_again", 180, 100, w.button, P.accent, "重玩", icon="refresh")
-pair(f"{OVER}/over_next", 180, 100, w.button, P.mint, "下一关", icon="play")
+# The three buttons share one label size, so "下一关" reads as large as its siblings.
+BUTTON_W, BUTTON_H, BUTTON_RADIUS = 190, 100, 0.3
+BUTTONS = (("over_back", P.digits, "返回", "home"), ("over_again", P.accent, "重玩", "refresh"),
+           ("over_next", P.mint, "下一关", "play"))
+ROW_SIZE = w.row_label_size(BUTTON_W, BUTTON_H, [words for _, _, words, _ in BUTTONS], radius=BUTTON_RADIUS)
+for stem, colour, words, icon in BUTTONS:
+    pair(f"{OVER}/{stem}", BUTTON_W, BUTTON_H, w.button, colour, words, icon=icon, radius=BUTTON_RADIUS,
+         label_size=ROW_SIZE)

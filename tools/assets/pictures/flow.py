@@ -203,6 +203,13 @@ def coverage_plate(c, W, H):
     text.label(c, "%", W - 28, H / 2.0, 34, P.cream, face="round")
 
 
+@picture(f"{MENU}/time_bg.png", 180, 70)
+def clock_plate(c, W, H):
+    """The plate under the clock, like the coverage plate: white digits need a dark ground."""
+    plate = shapes.rounded_rect(3, 3, W - 6, H - 6, 30)
+    shapes.blob(c, plate, darken(P.bg_top, 0.25), 3, H - 3, edge=P.grid_line, edge_width=2, shine=0.1)
+
+
 @picture(f"{MENU}/fugailv.png", 104, 44)
 def coverage_word(c, W, H):
     text.label(c, "覆盖率", W / 2.0, H / 2.0, 30, P.accent)
@@ -270,41 +277,42 @@ def size_button(c, W, H, colour, word, n, slash_dx, *, pressed=False):
     text.label(c, "/", W / 2.0 + slash_dx, cy, 46, P.white, face="round", edge=darken(colour, 0.5))
 
 
-# The progress labels sit 30 and 90 units right of the middle (60 and 120 for 8 x 8 and
-# 9 x 9); the menu is drawn at 0.75, so their "/" is 80 or 120 pixels right of centre.
+# The progress labels sit 30 and 90 units right of the middle on every size; the menu is
+# drawn at 0.75, so their "/" is 80 pixels right of centre.
 for i, word in enumerate(SIZE_WORDS):
-    slash = 80 if i < 3 else 120
-    pair(f"{SECTION}/but{i + 1}", 560, 180, size_button, P.sizes[i], word, i + 5, slash)
+    pair(f"{SECTION}/but{i + 1}", 560, 180, size_button, P.sizes[i], word, i + 5, 80)
 
 
-@picture(f"{SECTION}/jieshao.png", 600, 800)
+@picture(f"{SECTION}/jieshao.png", 600, 660)
 def rules_card(c, W, H):
+    """The rules: a small solved board under the title, the four rules right below it."""
     w.panel(c, W, H, P.cream, border=P.button, title="玩法")
-    # A small solved board: two colours joined.
+    side, top = 216, 132
+    left = W / 2.0 - side / 2.0
     c.save()
-    c.translate(W / 2.0 - 90, 150)
-    w.grid(c, 180, 180, 3, P.board, line=P.grid_line)
+    c.translate(left, top)
+    w.grid(c, side, side, 3, P.board, line=P.grid_line)
     c.restore()
-    cell = 176 / 3.0
-    pts = [(0, 0), (0, 1), (0, 2), (1, 2), (2, 2)]
-    c.set_line_width(18)
+    inset = side * 0.02  # the plate's margin in w.grid
+    cell = (side - 2 * inset) / 3.0
+
+    def centre(col, row):
+        return left + inset + cell * (col + 0.5), top + inset + cell * (row + 0.5)
+
+    c.set_line_width(22)
     c.set_line_cap(1)
     c.set_line_join(1)
-    c.set_source_rgba(*alpha(P.balls[0], 1))
-    for k, (col, row) in enumerate(pts):
-        x, y = W / 2.0 - 88 + cell * (col + 0.5), 152 + cell * (row + 0.5)
-        (c.move_to if k == 0 else c.line_to)(x, y)
-    c.stroke()
-    c.set_source_rgba(*alpha(P.balls[3], 1))
-    for k, (col, row) in enumerate([(1, 0), (2, 0), (2, 1), (1, 1)]):
-        x, y = W / 2.0 - 88 + cell * (col + 0.5), 152 + cell * (row + 0.5)
-        (c.move_to if k == 0 else c.line_to)(x, y)
-    c.stroke()
+    for colour, cells in ((P.balls[0], [(0, 0), (0, 1), (0, 2), (1, 2), (2, 2)]),
+                          (P.balls[3], [(1, 0), (2, 0), (2, 1), (1, 1)])):
+        c.set_source_rgba(*alpha(colour, 1))
+        for k, (col, row) in enumerate(cells):
+            (c.move_to if k == 0 else c.line_to)(*centre(col, row))
+        c.stroke()
     rules = ("· 从一个球拖出线，连到同色的球\n"
              "· 线不能交叉，也不能重叠\n"
              "· 铺满所有格子就过关\n"
              "· 点一下线，可以从那里重画")
-    text.label(c, rules, W / 2.0, 560, 32, P.ink, shadow=False, edge_width=0, max_width=W - 110)
+    text.label(c, rules, W / 2.0, 472, 32, P.ink, shadow=False, edge_width=0, max_width=W - 110)
 
 
 # The hall's buttons are numbered: each pressed picture is the next number.

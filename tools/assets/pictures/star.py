@@ -231,6 +231,8 @@ def pair(name, pressed_name, wpx, hpx, draw, *args, **kwargs):
 
 
 pair("star/game/moreclick.png", "star/game/moreclick1.png", 80, 80, w.round_button, P.purple, "pause")
+# The way back of the hall and the level map, in the place and style of the game's pause button.
+pair("star/starUI/back.png", "star/starUI/back1.png", 80, 80, w.round_button, P.purple, "back")
 pair("star/game/back_click.png", "star/game/back_click1.png", 64, 64, w.round_button, P.red, "close")
 pair("star/game/yes.png", "star/game/yes1.png", 220, 84, w.button, P.green, "确定", icon="check")
 pair("star/game/again.png", "star/game/again1.png", 260, 88, w.button, P.orange, "再试一次", icon="refresh")

@@ -147,7 +147,28 @@ pair(f"{GAME}/yes", 100, 100, _round, P.mint, "check")
 pair(f"{GAME}/esc", 100, 100, _round, P.pink, "close")
 pair(f"{GAME}/sign", 100, 100, _pencil_button)
 pair(f"{GAME}/close", 80, 80, _round, P.pink, "close")
-pair(f"{GAME}/click", 100, 100, _round, P.conflict, "back")
+def _eraser(c, cx, cy, s):
+    """A block eraser lying at an angle, its rubber end down to the left."""
+    c.save()
+    c.translate(cx, cy)
+    c.rotate(math.radians(-35))
+    rubber = shapes.rounded_rect(-s * 0.42, -s * 0.15, s * 0.4, s * 0.3, s * 0.07)
+    sleeve = shapes.rounded_rect(-s * 0.06, -s * 0.17, s * 0.48, s * 0.34, s * 0.07)
+    shapes.fill(c, rubber, P.pink)
+    shapes.outline(c, rubber, darken(P.pink, 0.45), s * 0.035)
+    shapes.fill(c, sleeve, P.white)
+    shapes.outline(c, sleeve, darken(P.digits, 0.2), s * 0.035)
+    shapes.fill(c, shapes.rounded_rect(s * 0.02, -s * 0.05, s * 0.32, s * 0.1, s * 0.04), lighten(P.digits, 0.35))
+    c.restore()
+
+
+def _eraser_button(c, W, H, *, pressed=False):
+    w.round_button(c, W, H, P.gold, None, pressed=pressed)
+    _eraser(c, W / 2, H / 2 - 3 + (3 if pressed else 0), W * 0.62)
+
+
+# Erasing a digit: an eraser, never the arrow that means "back".
+pair(f"{GAME}/click", 100, 100, _eraser_button)
 
 
 @picture(f"{GAME}/level_tag.png", 150, 56)
