@@ -6,7 +6,7 @@
 #if STAR_HAVE_MALLOW_GAME
 #include "mallow/game/mallow_game_screens.h"
 #endif
-#if STAR_HAVE_STAR
+#if STAR_HAVE_POPSTAR
 #include "star/star_screens.h"
 #endif
 #if STAR_HAVE_SUDU
@@ -26,7 +26,7 @@ void registerGameScreens() {
 #if STAR_HAVE_MALLOW_GAME
   registerMallowGameScreens();
 #endif
-#if STAR_HAVE_STAR
+#if STAR_HAVE_POPSTAR
   registerStarScreens();
 #endif
 #if STAR_HAVE_SUDU

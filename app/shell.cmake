@@ -22,7 +22,7 @@ set_property(SOURCE ${CMAKE_CURRENT_LIST_DIR}/options.cpp APPEND PROPERTY COMPIL
 add_library(star_game_screens STATIC ${CMAKE_CURRENT_LIST_DIR}/game_screens.cpp)
 target_link_libraries(star_game_screens PUBLIC star_app)
 function(star_link_games)
-  foreach(pair mallow_hall:MALLOW mallow_game:MALLOW_GAME star_game:STAR sudu_game:SUDU
+  foreach(pair mallow_hall:MALLOW mallow_game:MALLOW_GAME popstar_game:POPSTAR sudu_game:SUDU
                elsfk_game:ELSFK flow_game:FLOW)
     string(REPLACE ":" ";" pair ${pair})
     list(GET pair 0 lib)
