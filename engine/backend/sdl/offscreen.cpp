@@ -73,6 +73,13 @@ void OffscreenCanvas::draw(const DrawList& list) {
   SDL_RenderFlush(renderer_);
 }
 
+SDL_Rect OffscreenCanvas::drawChanges(const DrawList& list, const DrawList& previous) {
+  if (!ok()) return SDL_Rect{0, 0, 0, 0};
+  SDL_Rect area = frame_->drawChanges(list, previous, width_, height_);
+  SDL_RenderFlush(renderer_);
+  return area;
+}
+
 void OffscreenCanvas::drawStage() {
   DrawList list;
   Stage::get().render(list);

@@ -7,6 +7,7 @@ star_test(sdl_tests
     ${CMAKE_CURRENT_LIST_DIR}/premultiplied_image_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/soft_copy_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/direct_draw_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/frame_check_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/text_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/input_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/window_test.cpp
