@@ -49,6 +49,16 @@ std::string FrameCheck::compare(const DrawList& list, SDL_Surface* shown) {
   }
   if (SDL_MUSTLOCK(shown)) SDL_UnlockSurface(shown);
   if (differ == 0) return "";
+  // Both pictures, to look at, when asked for a place to put them (the first few only).
+  const char* dir = std::getenv("STAR_CHECK_FRAMES_DIR");
+  if (dir && *dir && saved_ < 3) {
+    ++saved_;
+    const std::string stem = std::string(dir) + "/stale-" + std::to_string(frames_);
+    SDL_Surface* copy = SDL_ConvertSurfaceFormat(shown, SDL_PIXELFORMAT_RGB888, 0);
+    OffscreenCanvas::savePng(copy, stem + "-screen.png");
+    SDL_FreeSurface(copy);
+    whole_->savePng(stem + "-whole.png");
+  }
   char line[256];
   std::snprintf(line, sizeof line,
                 "stale screen at frame %ld: %ld pixels differ from a whole redraw, in %dx%d at (%d, %d); "

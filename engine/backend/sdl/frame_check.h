@@ -26,6 +26,8 @@ class FrameCheck {
   FrameCheck& operator=(const FrameCheck&) = delete;
 
   // Whether the environment asks for the check (STAR_CHECK_FRAMES set, not 0).
+  // With STAR_CHECK_FRAMES_DIR set too, the first few frames that differ are
+  // written there as PNGs, as shown and as drawn whole.
   static bool asked();
 
   // Draws `list` whole at the size of `shown` and compares it with `shown`
@@ -37,6 +39,7 @@ class FrameCheck {
  private:
   std::unique_ptr<OffscreenCanvas> whole_;
   long frames_ = 0;
+  int saved_ = 0;
 };
 
 // The guard for runs without a window (the monkey): each call draws the

@@ -86,8 +86,10 @@ void OffscreenCanvas::drawStage() {
   draw(list);
 }
 
-bool OffscreenCanvas::savePng(const std::string& file) const {
-  if (!ok()) return false;
+bool OffscreenCanvas::savePng(const std::string& file) const { return ok() && savePng(surface_, file); }
+
+bool OffscreenCanvas::savePng(SDL_Surface* surface, const std::string& file) {
+  if (!surface) return false;
   // Encoded in memory first, then written with every write checked: the encoder
   // does not see a write that fails at close (a full disk), and half a picture
   // must not pass for a screenshot.
@@ -97,7 +99,7 @@ bool OffscreenCanvas::savePng(const std::string& file) const {
     log("cannot write %s: %s", file.c_str(), SDL_GetError());
     return false;
   }
-  bool encoded = IMG_SavePNG_RW(surface_, out, 1) == 0;
+  bool encoded = IMG_SavePNG_RW(surface, out, 1) == 0;
   if (!encoded || png.empty()) {
     log("cannot write %s: %s", file.c_str(), IMG_GetError());
     return false;

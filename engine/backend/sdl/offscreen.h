@@ -32,6 +32,8 @@ class OffscreenCanvas {
   // window does; returns the area drawn.
   SDL_Rect drawChanges(const DrawList& list, const DrawList& previous);
   bool savePng(const std::string& file) const;
+  // Any surface as a PNG, every write checked; false (logged) on failure.
+  static bool savePng(SDL_Surface* surface, const std::string& file);
 
   // Pixel colour, from the top left (alpha is always 255).
   Color4 pixel(int x, int y) const;
