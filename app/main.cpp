@@ -15,6 +15,7 @@
 #include "app/host_select.h"
 #include "app/language_choice.h"
 #include "app/options.h"
+#include "engine/backend/sdl/frame_check.h"
 #include "engine/backend/sdl/preferred_locales.h"
 #include "engine/backend/sdl/sdl_window.h"
 #include "engine/clock.h"
@@ -87,7 +88,10 @@ int runHeadless(const Options& o, GameApp& app) {
     }
   }
   if (o.monkey) {
-    ok = eng::runMonkey(o.monkeySeed, o.seconds, driver, [] { eng::Stage::get().replace(firstScene()); }) && ok;
+    // Each step's frame is drawn as the window would draw it and checked against a whole redraw.
+    ok = eng::runMonkey(o.monkeySeed, o.seconds, driver, [] { eng::Stage::get().replace(firstScene()); },
+                        eng::sdl::stageFrameCheck()) &&
+         ok;
   }
   if (!o.screenshot.empty() && !eng::sdl::saveScreenshot(o.screenshot)) ok = false;
   // Progress that could not be saved fails the run, even when all else passed.

@@ -196,7 +196,8 @@ Key keyNamed(const std::string& name) {
   return Key::Other;
 }
 
-bool runMonkey(unsigned seed, double seconds, Driver& d, const std::function<void()>& restart) {
+bool runMonkey(unsigned seed, double seconds, Driver& d, const std::function<void()>& restart,
+               const std::function<std::string()>& checkFrame) {
   // The engine's own mapping of the generator's words, one draw per
   // statement: the standard distributions differ between libraries, and two
   // draws in one expression come in whichever order the compiler likes.
@@ -227,6 +228,10 @@ bool runMonkey(unsigned seed, double seconds, Driver& d, const std::function<voi
     d.advance(Driver::kFrame * (1 + below(21)));
     ++steps;
     for (auto& f : checkInvariants()) failures.push_back("step " + std::to_string(steps) + ": " + f);
+    if (checkFrame) {
+      const std::string stale = checkFrame();
+      if (!stale.empty()) failures.push_back("step " + std::to_string(steps) + ": " + stale);
+    }
     if (endRequested()) {
       clearEndRequest();
       ++restarts;

@@ -46,6 +46,9 @@ Key keyNamed(const std::string& name);
 // program reads a monkey run's calendar in UTC, useUtcCalendar).
 inline constexpr const char* kMonkeyClock = "2025-01-01T12:00:00";
 
-bool runMonkey(unsigned seed, double seconds, Driver& driver, const std::function<void()>& restart);
+// checkFrame, when given, runs after every step too (the stale-screen guard
+// draws the step's frame): a non-empty answer is a failed check.
+bool runMonkey(unsigned seed, double seconds, Driver& driver, const std::function<void()>& restart,
+               const std::function<std::string()>& checkFrame = nullptr);
 
 }  // namespace eng

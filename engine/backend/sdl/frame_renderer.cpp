@@ -4,6 +4,7 @@
 #include <cmath>
 #include <thread>
 
+#include "engine/log.h"
 #include "engine/stage.h"
 
 namespace eng::sdl {
@@ -98,7 +99,7 @@ bool FrameRenderer::coversTarget(const DrawItem& item, const Affine& t) {
   if (!axisAligned(t) || item.color.a != 255 || item.additive) return false;
   if (item.kind == DrawItem::Picture) {
     const Picture& pic = textures_.get(item.picture);
-    if (!pic.texture || !pic.opaque || item.source.size.width > 0) return false;
+    if (!pic.loaded() || !pic.opaque || item.source.size.width > 0) return false;
   } else if (item.kind != DrawItem::Solid) {
     return false;
   }
@@ -199,7 +200,7 @@ void FrameRenderer::drawArea(const DrawList& list, int width, int height, const 
     if (!surface)
       if (SDL_Window* window = SDL_RenderGetWindow(renderer_)) surface = SDL_GetWindowSurface(window);
     // Another pixel format (a 16-bit screen) is left to the renderer.
-    direct_ = SoftTarget::of(surface, soft_) && soft_.width >= width && soft_.height >= height;
+    direct_ = soft_.wrap(surface) && soft_.width >= width && soft_.height >= height;
   }
   clips_.clear();
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -253,8 +254,8 @@ void FrameRenderer::drawArea(const DrawList& list, int width, int height, const 
   SDL_RenderSetClipRect(renderer_, nullptr);
   // What this frame did not draw ages; what has not been drawn lately goes.
   if (scaled_) scaled_->endFrame();
-  textures_.endFrame([this](const SDL_Surface* pixels) {
-    if (scaled_) scaled_->forget(pixels);
+  textures_.endFrame([this](const PremultipliedImage* picture) {
+    if (scaled_) scaled_->forget(picture);
   });
   texts_.endFrame();
 }
@@ -262,7 +263,7 @@ void FrameRenderer::drawArea(const DrawList& list, int width, int height, const 
 void FrameRenderer::picture(const DrawItem& item, const Affine& toPixels) {
   if (item.color.a == 0) return;
   const Picture& pic = textures_.get(item.picture);
-  if (!pic.texture) return;
+  if (!pic.loaded()) return;
   SDL_Rect source{0, 0, pic.width, pic.height};
   if (item.source.size.width > 0 && item.source.size.height > 0) {
     // The source comes from layouts and atlases: keep it inside the picture.
@@ -273,13 +274,15 @@ void FrameRenderer::picture(const DrawItem& item, const Affine& toPixels) {
     if (x1 <= x0 || y1 <= y0) return;
     source = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
   }
-  texturedQuad(pic, toPixels, item.rect, source, item.flipX, item.flipY, item.color, item.additive);
+  const std::string& name = item.picture;
+  texturedQuad(pic, [this, &name] { return textures_.withTexture(name).texture; }, toPixels, item.rect, source,
+               item.flipX, item.flipY, item.color, item.additive);
 }
 
-void FrameRenderer::texturedQuad(const Picture& pic, const Affine& t, const Rect& rect, SDL_Rect source, bool flipX,
-                                 bool flipY, Color4 color, bool additive) {
+void FrameRenderer::texturedQuad(const Picture& pic, const std::function<SDL_Texture*()>& textureOf, const Affine& t,
+                                 const Rect& rect, SDL_Rect source, bool flipX, bool flipY, Color4 color,
+                                 bool additive) {
   if (rect.size.width <= 0 || rect.size.height <= 0) return;
-  SDL_Texture* texture = pic.texture;
   const int texW = pic.width, texH = pic.height;
   SDL_BlendMode blend = additive                         ? SDL_BLENDMODE_ADD
                         : (pic.opaque && color.a == 255) ? SDL_BLENDMODE_NONE
@@ -292,6 +295,8 @@ void FrameRenderer::texturedQuad(const Picture& pic, const Affine& t, const Rect
     bool mirrorX = flipX != (p1.x < p0.x);
     bool mirrorY = flipY != (p1.y > p0.y);
     if (direct_ && directCopy(pic, dst, source, mirrorX, mirrorY, color, additive)) return;
+    SDL_Texture* texture = textureOf();
+    if (!texture) return;
     SDL_SetTextureBlendMode(texture, blend);
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
@@ -304,6 +309,8 @@ void FrameRenderer::texturedQuad(const Picture& pic, const Affine& t, const Rect
     return;
   }
   if (direct_ && directTurned(pic, t, rect, source, flipX, flipY, color, additive)) return;
+  SDL_Texture* texture = textureOf();
+  if (!texture) return;
   SDL_SetTextureBlendMode(texture, blend);
   Turn turn;
   if (asTurn(t, turn)) {
@@ -352,94 +359,93 @@ bool FrameRenderer::directCopy(const Picture& pic, const SDL_FRect& dst, SDL_Rec
     return true;
   if (dst.w > 16384 || dst.h > 16384) return false;
   int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
+  if (w <= 0 || h <= 0) return true;
   const PremultipliedImage* image = pic.soft;
-  if (w != source.w || h != source.h) {
-    image = scaled_ && pic.pixels ? scaled_->get(pic.pixels, source, w, h) : nullptr;
-    if (!image) return false;
-    source = SDL_Rect{0, 0, w, h};
-  }
-  SoftCopy copy;
-  copy.source = source;
-  // Truncated as the renderer places its copies, so a picture that changes
-  // hands (its first scaled frame) stays where it was.
-  copy.x = static_cast<int>(dst.x);
-  copy.y = static_cast<int>(dst.y);
-  copy.clip = clips_.empty() ? SDL_Rect{0, 0, width_, height_} : clips_.back();
-  copy.color = color;
-  copy.mirrorX = mirrorX;
-  copy.mirrorY = mirrorY;
-  copy.additive = additive;
-  pending_.push_back(PendingCopy{image, copy, {}, false});
+  if ((w != source.w || h != source.h) && scaled_)
+    if (const PremultipliedImage* scaled = scaled_->get(*pic.soft, source, w, h)) {
+      image = scaled;
+      source = SDL_Rect{0, 0, w, h};
+    }
+  // Truncated, as the renderer places its copies. A size not kept (yet) is
+  // scaled as it is drawn, taking the pixels its scaled copy would.
+  const SDL_Rect clip = clips_.empty() ? SDL_Rect{0, 0, width_, height_} : clips_.back();
+  addCopy(*image, source,
+          CopyPlacement::upright(source.w, source.h, static_cast<int>(dst.x), static_cast<int>(dst.y), w, h, mirrorX,
+                                 mirrorY, clip),
+          color, additive);
   return true;
 }
 
 bool FrameRenderer::directTurned(const Picture& pic, const Affine& t, const Rect& rect, SDL_Rect source, bool flipX,
                                  bool flipY, Color4 color, bool additive) {
   if (!pic.soft) return false;
-  PendingCopy p{pic.soft, {}, {}, true};
+  const PremultipliedImage* image = pic.soft;
   // A quarter turn (a board's turned pieces) takes its pixels one to one from
   // a copy scaled smoothly, as an upright picture does, not from the picture
-  // sampled plainly.
-  if (quarterTurn(t) && scaled_ && pic.pixels) {
+  // sampled plainly. The copy is made at first sight: sampled plainly in the
+  // first frame and smoothly after, a piece would change its look a frame
+  // after it came, and a frame drawn only where it changed would keep the
+  // first look around it. A quarter-turned picture larger than a board's
+  // piece is always sampled plainly, rather than held scaled for every size.
+  constexpr long kLargestQuarterCopy = 512L * 512;
+  if (quarterTurn(t) && scaled_) {
     const int across = static_cast<int>(std::lround(std::hypot(t.a, t.b) * rect.size.width));
     const int down = static_cast<int>(std::lround(std::hypot(t.c, t.d) * rect.size.height));
-    if ((across != source.w || down != source.h) && across > 0 && down > 0)
-      if (const PremultipliedImage* scaled = scaled_->get(pic.pixels, source, across, down)) {
-        p.image = scaled;
+    if ((across != source.w || down != source.h) && across > 0 && down > 0 &&
+        static_cast<long>(across) * down <= kLargestQuarterCopy)
+      if (const PremultipliedImage* scaled = scaled_->get(*pic.soft, source, across, down, true)) {
+        image = scaled;
         source = SDL_Rect{0, 0, across, down};
       }
   }
   const SDL_Rect clip = clips_.empty() ? SDL_Rect{0, 0, width_, height_} : clips_.back();
+  CopyPlacement placement;
   // Squashed flat, or nowhere near the target: nothing shows.
-  if (!TurnedCopy::make(t, rect, source, flipX, flipY, clip, p.turn)) return true;
-  p.turn.color = color;
-  p.turn.additive = additive;
-  if (p.turn.clip.w > 0 && p.turn.clip.h > 0) pending_.push_back(p);
+  if (CopyPlacement::turned(t, rect, source.w, source.h, flipX, flipY, clip, placement))
+    addCopy(*image, source, placement, color, additive);
   return true;
 }
 
-SDL_Rect FrameRenderer::PendingCopy::area() const {
-  if (turned) return turn.clip;
-  SDL_Rect box{copy.x, copy.y, copy.source.w, copy.source.h}, shown;
-  return SDL_IntersectRect(&box, &copy.clip, &shown) ? shown : SDL_Rect{0, 0, 0, 0};
+void FrameRenderer::addCopy(const PremultipliedImage& image, const SDL_Rect& part, const CopyPlacement& placement,
+                            Color4 color, bool additive) {
+  if (placement.box.w <= 0 || placement.box.h <= 0 || color.a == 0) return;
+  PictureCopy copy;
+  if (!copy.make(image, part, placement, color, additive)) {
+    // No memory for pixman's images: this picture does not show this frame.
+    if (firstReport("picture copy", std::to_string(image.width()) + "x" + std::to_string(image.height())))
+      log("picture of %dx%d pixels not drawn: pixman could not make its images", image.width(), image.height());
+    return;
+  }
+  pending_.push_back(std::move(copy));
 }
 
 void FrameRenderer::drawPending() {
   if (pending_.empty()) return;
   SDL_RenderFlush(renderer_);  // what the renderer still holds lies underneath
   // Band by band, each band drawn whole before the next: a band of the target
-  // stays in the cache while every copy over it is blended. Each pixel still
-  // sees the same copies in the same order, so the bands may also be shared
-  // among threads.
+  // stays in the cache while every copy over it is composited. Each pixel
+  // still sees the same copies in the same order, so the bands may also be
+  // shared among threads.
   constexpr int kBandRows = 32;
   constexpr long kSplitPixels = 1L << 18;  // less is done sooner by one thread
   int top = height_, bottom = 0;
   long pixels = 0;
-  for (const PendingCopy& p : pending_) {
+  for (const PictureCopy& c : pending_) {
     // What the copy may change: on a frame drawn only where it changed, far
     // less than its picture, and not worth waking the helpers for.
-    const SDL_Rect shown = p.area();
-    if (shown.w <= 0 || shown.h <= 0) continue;
+    const SDL_Rect& shown = c.box();
     top = std::min(top, shown.y);
     bottom = std::max(bottom, shown.y + shown.h);
     pixels += static_cast<long>(shown.w) * shown.h;
   }
+  pixman_image_t* target = soft_.image();
   auto drawBand = [&](int band) {
-    const int y0 = top + band * kBandRows;
-    const SDL_Rect rows{0, y0, width_, kBandRows};
-    for (const PendingCopy& p : pending_) {
-      if (p.turned) {
-        TurnedCopy c = p.turn;
-        if (SDL_IntersectRect(&p.turn.clip, &rows, &c.clip)) turnedCopy(*p.image, soft_, c);
-        continue;
-      }
-      if (p.copy.y >= y0 + kBandRows || p.copy.y + p.copy.source.h <= y0) continue;
-      SoftCopy c = p.copy;
-      if (SDL_IntersectRect(&p.copy.clip, &rows, &c.clip)) softCopy(*p.image, soft_, c);
-    }
+    const SDL_Rect rows{0, top + band * kBandRows, width_, kBandRows};
+    for (const PictureCopy& c : pending_) c.draw(target, rows);
   };
   const int bands = bottom > top ? (bottom - top + kBandRows - 1) / kBandRows : 0;
   if (drawThreads_ > 1 && pixels >= kSplitPixels) {
+    for (const PictureCopy& c : pending_) c.settle();
     if (!workers_ || workers_->helpers() != drawThreads_ - 1) workers_ = std::make_unique<BandWorkers>(drawThreads_ - 1);
     workers_->run(bands, drawBand);
   } else {
@@ -511,7 +517,7 @@ const TextImage* FrameRenderer::placeText(const DrawItem& item, const Affine& t,
   const Rect& r = item.rect;
   TextRequest request{item.text, item.font, item.fontSize, pixels, r.size.width, item.hAlign};
   const TextImage& image = texts_.get(request);
-  if (!image.texture) return nullptr;
+  if (!image.drawable()) return nullptr;
   float w = static_cast<float>(image.width) * k, h = static_cast<float>(image.height) * k;
   float x = item.hAlign == HAlign::Left ? r.minX() : item.hAlign == HAlign::Center ? r.midX() - w / 2 : r.maxX() - w;
   float y = item.vAlign == VAlign::Top ? r.maxY() - h : item.vAlign == VAlign::Center ? r.midY() - h / 2 : r.minY();
@@ -529,11 +535,12 @@ void FrameRenderer::text(const DrawItem& item, const Affine& t) {
   pic.height = image->height;
   pic.soft = image->soft.get();
   if (stretchedText(*image, t, quad, item.color)) return;
-  texturedQuad(pic, t, quad, SDL_Rect{0, 0, image->width, image->height}, false, false, item.color, false);
+  texturedQuad(pic, [this, image] { return texts_.textureFor(*image); }, t, quad,
+               SDL_Rect{0, 0, image->width, image->height}, false, false, item.color, false);
 }
 
 bool FrameRenderer::stretchedText(const TextImage& image, const Affine& t, const Rect& quad, Color4 color) {
-  if (!direct_ || !image.pixels || !axisAligned(t)) return false;
+  if (!direct_ || !image.soft || !axisAligned(t)) return false;
   Vec2 p0 = t.apply({quad.minX(), quad.minY()}), p1 = t.apply({quad.maxX(), quad.maxY()});
   if (p1.x < p0.x || p1.y > p0.y) return false;  // mirrored
   const float x = p0.x, y = p1.y, w = p1.x - p0.x, h = p0.y - p1.y;
@@ -542,22 +549,12 @@ bool FrameRenderer::stretchedText(const TextImage& image, const Affine& t, const
   SDL_Rect at{static_cast<int>(x), static_cast<int>(y), static_cast<int>(w), static_cast<int>(h)};
   if (at.w <= 0 || at.h <= 0 || (at.w == image.width && at.h == image.height)) return false;
   if (!image.stretched || image.stretched->width() != at.w || image.stretched->height() != at.h) {
-    SDL_Surface* from = image.pixels.get();
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, at.w, at.h, 0, from->format->format);
-    if (!s) return false;
-    std::unique_ptr<PremultipliedImage> stretched;
-    if (SDL_SoftStretchLinear(from, nullptr, s, nullptr) == 0) stretched = PremultipliedImage::from(s);
-    SDL_FreeSurface(s);
-    if (!stretched) return false;
-    image.stretched = std::move(stretched);
+    image.stretched = PremultipliedImage::scaled(*image.soft, SDL_Rect{0, 0, image.width, image.height}, at.w, at.h);
+    if (!image.stretched) return false;
   }
-  SoftCopy copy;
-  copy.source = SDL_Rect{0, 0, at.w, at.h};
-  copy.x = at.x;
-  copy.y = at.y;
-  copy.clip = clips_.empty() ? SDL_Rect{0, 0, width_, height_} : clips_.back();
-  copy.color = color;
-  pending_.push_back(PendingCopy{image.stretched.get(), copy, {}, false});
+  const SDL_Rect clip = clips_.empty() ? SDL_Rect{0, 0, width_, height_} : clips_.back();
+  addCopy(*image.stretched, SDL_Rect{0, 0, at.w, at.h},
+          CopyPlacement::upright(at.w, at.h, at.x, at.y, at.w, at.h, false, false, clip), color, false);
   return true;
 }
 

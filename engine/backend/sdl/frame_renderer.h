@@ -1,21 +1,21 @@
 #pragma once
 // Puts a frame's draw list on an SDL renderer: the design area stretched over
 // the whole target (exact fit), each item under its full transform. On a
-// software renderer, pictures and texts, upright or turned, are drawn by our
-// own code straight into the target surface, solids and gradients by the
+// software renderer, pictures and texts, upright or turned, are composited by
+// pixman straight into the target surface, solids and gradients drawn by the
 // renderer, in list order.
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/backend/sdl/band_workers.h"
+#include "engine/backend/sdl/picture_copy.h"
 #include "engine/backend/sdl/scaled_copies.h"
-#include "engine/backend/sdl/soft_copy.h"
 #include "engine/backend/sdl/text_cache.h"
 #include "engine/backend/sdl/texture_cache.h"
-#include "engine/backend/sdl/turned_copy.h"
 #include "engine/draw_list.h"
 
 namespace eng::sdl {
@@ -64,9 +64,10 @@ class FrameRenderer {
   void text(const DrawItem& item, const Affine& toPixels);
   void clipBegin(const DrawItem& item, const Affine& toPixels);
   void clipEnd();
-  // A textured quad over `rect` (node space); source in texture pixels.
-  void texturedQuad(const Picture& pic, const Affine& toPixels, const Rect& rect, SDL_Rect source, bool flipX,
-                    bool flipY, Color4 color, bool additive);
+  // A textured quad over `rect` (node space); source in picture pixels.
+  // `texture` gives the renderer's texture when the renderer must draw it.
+  void texturedQuad(const Picture& pic, const std::function<SDL_Texture*()>& texture, const Affine& toPixels,
+                    const Rect& rect, SDL_Rect source, bool flipX, bool flipY, Color4 color, bool additive);
   // Draws a copy under a transform that is not upright ourselves; false when the renderer must draw it.
   bool directTurned(const Picture& pic, const Affine& toPixels, const Rect& rect, SDL_Rect source, bool flipX,
                     bool flipY, Color4 color, bool additive);
@@ -77,7 +78,10 @@ class FrameRenderer {
   // smoothly as the renderer would, kept from frame to frame and drawn as our
   // own copies are; false when the renderer must draw it.
   bool stretchedText(const TextImage& image, const Affine& toPixels, const Rect& quad, Color4 color);
-  // Draws the copies directCopy took on, over what the renderer drew before them.
+  // Takes on a copy of ours, drawn at the next drawPending.
+  void addCopy(const PremultipliedImage& image, const SDL_Rect& part, const CopyPlacement& placement, Color4 color,
+               bool additive);
+  // Draws the copies taken on, over what the renderer drew before them.
   void drawPending();
   // Whether the first item hides the whole target, so clearing it first is wasted.
   bool coversTarget(const DrawItem& item, const Affine& toPixels);
@@ -92,15 +96,7 @@ class FrameRenderer {
   std::unique_ptr<ScaledCopies> scaled_;  // software renderers only
   std::vector<SDL_Rect> clips_;
   size_t baseClips_ = 0;  // 1 while only part of the target is drawn: that part
-  struct PendingCopy {
-    const PremultipliedImage* image;
-    SoftCopy copy;     // upright
-    TurnedCopy turn;   // else
-    bool turned = false;
-    // The target pixels it may change.
-    SDL_Rect area() const;
-  };
-  std::vector<PendingCopy> pending_;  // our own copies not drawn yet, in list order
+  std::vector<PictureCopy> pending_;  // our own copies not drawn yet, in list order
   int drawThreads_ = 1;
   std::unique_ptr<BandWorkers> workers_;  // made at the first frame big enough to share
   int width_ = 0, height_ = 0;

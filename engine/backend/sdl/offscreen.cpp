@@ -73,14 +73,23 @@ void OffscreenCanvas::draw(const DrawList& list) {
   SDL_RenderFlush(renderer_);
 }
 
+SDL_Rect OffscreenCanvas::drawChanges(const DrawList& list, const DrawList& previous) {
+  if (!ok()) return SDL_Rect{0, 0, 0, 0};
+  SDL_Rect area = frame_->drawChanges(list, previous, width_, height_);
+  SDL_RenderFlush(renderer_);
+  return area;
+}
+
 void OffscreenCanvas::drawStage() {
   DrawList list;
   Stage::get().render(list);
   draw(list);
 }
 
-bool OffscreenCanvas::savePng(const std::string& file) const {
-  if (!ok()) return false;
+bool OffscreenCanvas::savePng(const std::string& file) const { return ok() && savePng(surface_, file); }
+
+bool OffscreenCanvas::savePng(SDL_Surface* surface, const std::string& file) {
+  if (!surface) return false;
   // Encoded in memory first, then written with every write checked: the encoder
   // does not see a write that fails at close (a full disk), and half a picture
   // must not pass for a screenshot.
@@ -90,7 +99,7 @@ bool OffscreenCanvas::savePng(const std::string& file) const {
     log("cannot write %s: %s", file.c_str(), SDL_GetError());
     return false;
   }
-  bool encoded = IMG_SavePNG_RW(surface_, out, 1) == 0;
+  bool encoded = IMG_SavePNG_RW(surface, out, 1) == 0;
   if (!encoded || png.empty()) {
     log("cannot write %s: %s", file.c_str(), IMG_GetError());
     return false;

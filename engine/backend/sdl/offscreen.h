@@ -28,13 +28,23 @@ class OffscreenCanvas {
   // to read when these return.
   void draw(const DrawList& list);
   void drawStage();
+  // On a canvas that shows `previous`, draws only where `list` differs, as the
+  // window does; returns the area drawn.
+  SDL_Rect drawChanges(const DrawList& list, const DrawList& previous);
   bool savePng(const std::string& file) const;
+  // Any surface as a PNG, every write checked; false (logged) on failure.
+  static bool savePng(SDL_Surface* surface, const std::string& file);
 
   // Pixel colour, from the top left (alpha is always 255).
   Color4 pixel(int x, int y) const;
   // The pixel showing a design point (540 x 960, origin bottom left).
   Color4 pixelAt(Vec2 design) const;
 
+  // Row y's pixels (RGB888, the top byte unused).
+  const Uint32* row(int y) const {
+    return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch);
+  }
+  SDL_Surface* surface() const { return surface_; }
   FrameRenderer& renderer() { return *frame_; }
 
  private:

@@ -1,132 +1,82 @@
 #include "engine/backend/sdl/premultiplied_image.h"
 
-#include <algorithm>
 #include <new>
-
-#include "engine/backend/sdl/blend_spans.h"
 
 namespace eng::sdl {
 namespace {
-enum Kind { Clear, Blended, Opaque };
-
-Kind kindOf(uint32_t pixel) {
-  uint32_t a = pixel >> 24;
-  return a == 0 ? Clear : a == 255 ? Opaque : Blended;
-}
-
-struct Segment {
-  Kind kind;
-  int x, length;
-};
+// c * a / 255, rounded to nearest, for c and a in 0..255.
+uint32_t mulDiv255(uint32_t c, uint32_t a) { return ((c * a + 128) * 257) >> 16; }
 }  // namespace
 
-std::unique_ptr<PremultipliedImage> PremultipliedImage::from(SDL_Surface* s) {
-  if (!s || s->w <= 0 || s->h <= 0) return nullptr;
-  const Uint32 format = s->format->format;
-  if (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888) return nullptr;
-  const size_t count = static_cast<size_t>(s->w) * static_cast<size_t>(s->h);
+PremultipliedImage::~PremultipliedImage() = default;
+
+std::unique_ptr<PremultipliedImage> PremultipliedImage::make(int width, int height, bool opaque) {
+  if (width <= 0 || height <= 0) return nullptr;
+  const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
   if (count > kLargestPixels) return nullptr;
   auto image = std::unique_ptr<PremultipliedImage>(new PremultipliedImage);
-  try {
-    image->pixels_.resize(count);
-    image->rowRuns_.reserve(static_cast<size_t>(s->h) + 1);
-  } catch (const std::bad_alloc&) {
-    return nullptr;  // the renderer draws it from its own copy
-  }
+  image->pixels_.reset(new (std::nothrow) uint32_t[count]);
+  if (!image->pixels_) return nullptr;
+  image->width_ = width;
+  image->height_ = height;
+  image->opaque_ = opaque;
+  return image;
+}
+
+std::unique_ptr<PremultipliedImage> PremultipliedImage::from(SDL_Surface* s) {
+  if (!s) return nullptr;
+  const Uint32 format = s->format->format;
+  if (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888) return nullptr;
+  auto image = make(s->w, s->h, format == SDL_PIXELFORMAT_RGB888);
+  if (!image) return nullptr;
   if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return nullptr;
-  image->width_ = s->w;
-  image->height_ = s->h;
-  image->rowRuns_.push_back(0);
   for (int y = 0; y < s->h; ++y) {
     const Uint32* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-    uint32_t* out = image->pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(s->w);
-    if (format == SDL_PIXELFORMAT_RGB888) {
+    uint32_t* out = image->pixels_.get() + static_cast<size_t>(y) * static_cast<size_t>(s->w);
+    if (image->opaque_) {
       for (int x = 0; x < s->w; ++x) out[x] = in[x] | 0xFF000000;
-      image->runs_.push_back(Run{0, s->w, s->w >= kShortestCopy});
-      image->rowRuns_.push_back(static_cast<uint32_t>(image->runs_.size()));
       continue;
     }
     for (int x = 0; x < s->w; ++x) {
-      uint32_t p = in[x], a = p >> 24;
-      out[x] = (a << 24) | (spans::mulDiv255((p >> 16) & 0xFF, a) << 16) | (spans::mulDiv255((p >> 8) & 0xFF, a) << 8) |
-               spans::mulDiv255(p & 0xFF, a);
+      const uint32_t p = in[x], a = p >> 24;
+      out[x] = (a << 24) | (mulDiv255((p >> 16) & 0xFF, a) << 16) | (mulDiv255((p >> 8) & 0xFF, a) << 8) |
+               mulDiv255(p & 0xFF, a);
     }
-    image->addRow(out);
   }
   if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
   return image;
 }
 
-void PremultipliedImage::addRow(const uint32_t* row) {
-  static thread_local std::vector<Segment> segments;
-  static thread_local std::vector<Run> runs;
-  segments.clear();
-  runs.clear();
-  for (int x = 0; x < width_;) {
-    Kind kind = kindOf(row[x]);
-    int end = x + 1;
-    while (end < width_ && kindOf(row[end]) == kind) ++end;
-    segments.push_back({kind, x, end - x});
-    x = end;
-  }
-  // Short opaque runs and short gaps inside the row are blended with what is around them.
-  for (size_t i = 0; i < segments.size(); ++i) {
-    Segment& s = segments[i];
-    bool inside = i > 0 && i + 1 < segments.size();
-    if ((s.kind == Opaque && s.length < kShortestCopy) || (s.kind == Clear && inside && s.length < kShortestGap))
-      s.kind = Blended;
-  }
-  for (const Segment& s : segments) {
-    if (s.kind == Clear) continue;
-    bool opaque = s.kind == Opaque;
-    if (!runs.empty() && !opaque && !runs.back().opaque && runs.back().x + runs.back().length == s.x)
-      runs.back().length += s.length;  // two blended runs side by side
-    else
-      runs.push_back(Run{s.x, s.length, opaque});
-  }
-  padBlendedRuns(runs);
-  runs_.insert(runs_.end(), runs.begin(), runs.end());
-  rowRuns_.push_back(static_cast<uint32_t>(runs_.size()));
+pixman_image_t* PremultipliedImage::view(const SDL_Rect& part) const {
+  if (!holds(part)) return nullptr;
+  uint32_t* first = pixels_.get() + static_cast<size_t>(part.y) * static_cast<size_t>(width_) + part.x;
+  return pixman_image_create_bits(opaque_ ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, part.w, part.h, first,
+                                  width_ * static_cast<int>(sizeof(uint32_t)));
 }
 
-// Blending goes four pixels at a time: a blended run grows to a multiple of
-// four over the transparent pixels beside it, or over the end of an opaque
-// run (blending an opaque or a transparent pixel gives what copying or
-// skipping it does).
-void PremultipliedImage::padBlendedRuns(std::vector<Run>& row) const {
-  for (size_t i = 0; i < row.size(); ++i) {
-    Run& r = row[i];
-    int need = r.opaque ? 0 : (4 - r.length % 4) % 4;
-    if (need == 0) continue;
-    // To the right: transparent pixels, then the start of an opaque run.
-    int limit = i + 1 < row.size() ? row[i + 1].x : width_;
-    int take = std::min(need, limit - (r.x + r.length));
-    r.length += take;
-    need -= take;
-    if (need > 0 && i + 1 < row.size() && row[i + 1].opaque && row[i + 1].length > need) {
-      row[i + 1].x += need;
-      row[i + 1].length -= need;
-      r.length += need;
-      need = 0;
-    }
-    // To the left, the same.
-    int start = i > 0 ? row[i - 1].x + row[i - 1].length : 0;
-    take = std::min(need, r.x - start);
-    r.x -= take;
-    r.length += take;
-    need -= take;
-    if (need > 0 && i > 0 && row[i - 1].opaque && row[i - 1].length > need) {
-      row[i - 1].length -= need;
-      r.x -= need;
-      r.length += need;
-    }
-    // Grown up to a blended neighbour: one run.
-    if (i + 1 < row.size() && !row[i + 1].opaque && r.x + r.length == row[i + 1].x) {
-      r.length += row[i + 1].length;
-      row.erase(row.begin() + static_cast<ptrdiff_t>(i) + 1);
-      --i;  // pad the joined run again
-    }
+std::unique_ptr<PremultipliedImage> PremultipliedImage::scaled(const PremultipliedImage& from, const SDL_Rect& source,
+                                                               int width, int height) {
+  auto image = make(width, height, from.opaque_);
+  if (!image) return nullptr;
+  pixman_image_t* src = from.view(source);
+  pixman_image_t* dst = pixman_image_create_bits(image->opaque_ ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, width, height,
+                                                 image->pixels_.get(), width * static_cast<int>(sizeof(uint32_t)));
+  bool ok = src && dst;
+  if (ok) {
+    pixman_transform_t t;
+    pixman_transform_init_scale(&t, pixman_double_to_fixed(static_cast<double>(source.w) / width),
+                                pixman_double_to_fixed(static_cast<double>(source.h) / height));
+    ok = pixman_image_set_transform(src, &t) &&
+         pixman_image_set_filter(src, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    pixman_image_set_repeat(src, PIXMAN_REPEAT_PAD);
+    if (ok) pixman_image_composite32(PIXMAN_OP_SRC, src, nullptr, dst, 0, 0, 0, 0, 0, 0, width, height);
   }
+  if (src) pixman_image_unref(src);
+  if (dst) pixman_image_unref(dst);
+  if (!ok) return nullptr;
+  if (image->opaque_)  // pixman leaves the unused byte as it likes
+    for (size_t i = 0; i < image->pixelCount(); ++i) image->pixels_[i] |= 0xFF000000;
+  return image;
 }
 
 }  // namespace eng::sdl

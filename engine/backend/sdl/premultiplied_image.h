@@ -1,57 +1,58 @@
 #pragma once
-// A picture as our own software drawing uses it: premultiplied 32-bit pixels
-// (alpha, red, green, blue from the top byte down) and, for each row, the runs
-// that show anything, so a copy skips the transparent parts and copies the
-// opaque ones whole.
+// A picture as the software drawing holds it: one premultiplied 32-bit copy
+// (alpha, red, green, blue from the top byte down), in a pixman image that
+// the drawing composites from. An opaque picture is held without alpha, so
+// copying it is a plain copy. Nothing else of the picture is kept: scaled
+// copies are made from this one.
 #include <SDL2/SDL.h>
+#include <pixman.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <span>
-#include <vector>
 
 namespace eng::sdl {
 
 class PremultipliedImage {
  public:
-  struct Run {
-    int x, length;
-    bool opaque;  // every pixel fully opaque; else some are blended
-  };
-
-  // Larger pictures are left to the renderer.
+  // Larger pictures are refused (one log line from the caller).
   static constexpr size_t kLargestPixels = size_t{8192} * 8192;
 
-  // From an ARGB8888 surface (alpha kept) or an RGB888 one (opaque); null for
-  // another format, an empty or too large surface, or no memory for it.
+  // From an ARGB8888 surface (alpha kept, premultiplied here) or an RGB888 one
+  // (opaque); null for another format, an empty or too large surface, or no
+  // memory for it.
   static std::unique_ptr<PremultipliedImage> from(SDL_Surface* surface);
+  // The part `source` of `image` scaled smoothly to width x height (edges
+  // clamped, as a picture's edge pixels reach its border); null when it
+  // cannot be made.
+  static std::unique_ptr<PremultipliedImage> scaled(const PremultipliedImage& image, const SDL_Rect& source, int width,
+                                                     int height);
+  ~PremultipliedImage();
+  PremultipliedImage(const PremultipliedImage&) = delete;
+  PremultipliedImage& operator=(const PremultipliedImage&) = delete;
 
   int width() const { return width_; }
   int height() const { return height_; }
-  const uint32_t* row(int y) const { return pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_); }
-  // Left to right, not overlapping; the pixels between them are fully transparent.
-  std::span<const Run> runs(int y) const {
-    return {runs_.data() + rowRuns_[static_cast<size_t>(y)], runs_.data() + rowRuns_[static_cast<size_t>(y) + 1]};
-  }
-  size_t pixelCount() const { return pixels_.size(); }
-  // Whether `part` is a part of the image with something in it.
+  bool opaque() const { return opaque_; }
+  size_t pixelCount() const { return static_cast<size_t>(width_) * static_cast<size_t>(height_); }
+  const uint32_t* row(int y) const { return pixels_.get() + static_cast<size_t>(y) * static_cast<size_t>(width_); }
+  // Whether `part` lies inside the image and holds a pixel.
   bool holds(const SDL_Rect& part) const {
     return part.w > 0 && part.h > 0 && part.x >= 0 && part.y >= 0 && part.x + part.w <= width_ &&
            part.y + part.h <= height_;
   }
-
-  // Runs this short go into the blended run around them: a blend of a few
-  // pixels costs less than breaking the run up.
-  static constexpr int kShortestCopy = 8, kShortestGap = 4;
+  // A new pixman image over `part` of these pixels (no copy), for one copy's
+  // own transform, filter and edges; the caller unrefs it. Null when pixman
+  // cannot make it.
+  pixman_image_t* view(const SDL_Rect& part) const;
 
  private:
-  void addRow(const uint32_t* row);
-  void padBlendedRuns(std::vector<Run>& row) const;
+  PremultipliedImage() = default;
+  static std::unique_ptr<PremultipliedImage> make(int width, int height, bool opaque);
 
   int width_ = 0, height_ = 0;
-  std::vector<uint32_t> pixels_;
-  std::vector<Run> runs_;
-  std::vector<uint32_t> rowRuns_;  // row y's runs are [rowRuns_[y], rowRuns_[y + 1])
+  bool opaque_ = false;
+  std::unique_ptr<uint32_t[]> pixels_;
 };
 
 }  // namespace eng::sdl

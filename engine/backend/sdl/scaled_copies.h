@@ -1,10 +1,11 @@
 #pragma once
 // For the software renderer: pictures drawn at the same scaled size frame
-// after frame get a copy scaled once (smoothly), so each frame is a plain
-// one-to-one copy of our own drawing. Scaling while drawing costs several
-// times an unscaled copy, and most pictures are drawn scaled (layouts are
-// loaded at 0.75, windows are any size). A size seen for only one frame (a
-// picture growing in an animation) is left to the renderer to scale. A copy
+// after frame get a copy scaled once (smoothly, from the picture's one
+// premultiplied copy), so each frame is a plain one-to-one copy. Scaling
+// while drawing costs several times an unscaled copy, and most pictures are
+// drawn scaled (layouts are loaded at 0.75, windows are any size). A size
+// seen for only one frame (a picture growing in an animation) is scaled as it
+// is drawn, taking the same pixels its scaled copy would. A copy
 // no frame has drawn for kKeepFrames frames is let go, so the copies are
 // those the current screen shows: at most one per picture and size drawn.
 #include <SDL2/SDL.h>
@@ -25,19 +26,21 @@ class ScaledCopies {
   ScaledCopies(const ScaledCopies&) = delete;
   ScaledCopies& operator=(const ScaledCopies&) = delete;
 
-  // The part `source` of `pixels` (ARGB8888 or RGB888) scaled to width x
-  // height, or null (draw it scaled). Kept while it is drawn frame after frame.
-  const PremultipliedImage* get(SDL_Surface* pixels, const SDL_Rect& source, int width, int height);
+  // The part `source` of `picture` scaled to width x height, or null (draw it
+  // scaled). Kept while it is drawn frame after frame. atFirstSight: made at
+  // once, for a use that cannot take the same pixels any other way.
+  const PremultipliedImage* get(const PremultipliedImage& picture, const SDL_Rect& source, int width, int height,
+                                bool atFirstSight = false);
   // Once per frame, after drawing.
   void endFrame();
-  // The picture is gone (its pixels may be reused for another): its copies go too.
-  void forget(const SDL_Surface* pixels);
+  // The picture is gone (its memory may be reused for another): its copies go too.
+  void forget(const PremultipliedImage* picture);
   size_t size() const { return copies_.size(); }
   size_t pixelsHeld() const { return pixelsHeld_; }
 
  private:
   struct Key {
-    const SDL_Surface* pixels;
+    const PremultipliedImage* pixels;
     int x, y, w, h, width, height;
     bool operator==(const Key& o) const {
       return pixels == o.pixels && x == o.x && y == o.y && w == o.w && h == o.h && width == o.width &&

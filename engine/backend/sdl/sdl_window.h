@@ -20,6 +20,8 @@ struct WindowOptions {
 // frames at the stage's frame interval until the engine ends. Without a
 // display it prints one clear line (and how to run under Xvfb) and returns 2;
 // a display lost while it runs ends the program with one line and status 3.
+// With STAR_CHECK_FRAMES=1 every frame shown is checked against the same
+// frame drawn whole; a difference ends the program with one line and status 4.
 int runWindowed(const WindowOptions& options, const std::function<void()>& start);
 
 // Draws the running scene with the software renderer into a PNG of

@@ -9,6 +9,7 @@
 
 #include "engine/backend/sdl/fonts.h"
 #include "engine/backend/sdl/text_layout.h"
+#include "engine/backend/sdl/texture_cache.h"
 #include "engine/log.h"
 
 namespace eng::sdl {
@@ -30,6 +31,12 @@ std::string keyOf(const TextRequest& r) {
   return key;
 }
 }  // namespace
+
+SDL_Texture* TextCache::textureFor(const TextImage& image) {
+  if (!image.texture && image.soft && (image.texture = textureOf(renderer_, *image.soft)))
+    SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
+  return image.texture;
+}
 
 TextCache::~TextCache() {
   for (auto& e : order_)
@@ -115,18 +122,16 @@ TextImage TextCache::render(const TextRequest& r) {
       SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
       SDL_BlitSurface(s, nullptr, block, &dst);
     }
-    out.texture = SDL_CreateTextureFromSurface(renderer_, block);
-    if (out.texture && keepPixels_) {
+    if (software_) {
       out.soft = PremultipliedImage::from(block);
-      out.pixels.reset(block, SDL_FreeSurface);
-    } else {
-      SDL_FreeSurface(block);
+    } else if ((out.texture = SDL_CreateTextureFromSurface(renderer_, block))) {
+      SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(out.texture, SDL_ScaleModeLinear);
     }
+    SDL_FreeSurface(block);
   }
   release();
-  if (!out.texture) return TextImage();
-  SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(out.texture, SDL_ScaleModeLinear);
+  if (!out.drawable()) return TextImage();
   out.width = blockW;
   out.height = blockH;
   return out;

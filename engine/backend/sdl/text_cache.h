@@ -16,15 +16,16 @@
 
 namespace eng::sdl {
 
+// Held once, as a picture is: a GPU's texture, or a software renderer's premultiplied copy.
 struct TextImage {
-  SDL_Texture* texture = nullptr;            // null: nothing to draw
+  mutable SDL_Texture* texture = nullptr;    // GPU renderers; a software one's only when it must draw it itself
   int width = 0, height = 0;                 // pixels
-  std::unique_ptr<PremultipliedImage> soft;  // software renderers: for drawing it ourselves
-  // Software renderers: the pixels as the texture holds them, and the same
-  // smoothly stretched to the size it was last drawn at (a text drawn a
-  // little larger or smaller than it was rendered, as font sizes come in steps).
-  std::shared_ptr<SDL_Surface> pixels;
+  std::unique_ptr<PremultipliedImage> soft;  // software renderers
+  // Software renderers: the copy smoothly stretched to the size it was last
+  // drawn at (a text drawn a little larger or smaller than it was rendered,
+  // as font sizes come in steps).
   mutable std::unique_ptr<PremultipliedImage> stretched;
+  bool drawable() const { return texture || soft; }
 };
 
 struct TextRequest {
@@ -39,14 +40,16 @@ class TextCache {
  public:
   static constexpr unsigned long kKeepFrames = 120;
 
-  // keepPixels: also keep each text's premultiplied pixels (software renderers).
-  explicit TextCache(SDL_Renderer* renderer, bool keepPixels = false) : renderer_(renderer), keepPixels_(keepPixels) {}
+  // software: hold premultiplied copies rather than textures.
+  explicit TextCache(SDL_Renderer* renderer, bool software = false) : renderer_(renderer), software_(software) {}
   ~TextCache();
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
 
   // The reference holds until the next endFrame.
   const TextImage& get(const TextRequest& request);
+  // A software renderer's text as a texture, made now (a target our drawing cannot take).
+  SDL_Texture* textureFor(const TextImage& image);
   // Once per frame, after drawing: lets go of what was not drawn lately.
   void endFrame();
   size_t size() const { return order_.size(); }
@@ -62,7 +65,7 @@ class TextCache {
   TextImage render(const TextRequest& request);
 
   SDL_Renderer* renderer_;
-  bool keepPixels_;
+  bool software_;
   std::list<Entry> order_;  // most recent first
   std::unordered_map<std::string, std::list<Entry>::iterator> index_;
   unsigned long renders_ = 0;

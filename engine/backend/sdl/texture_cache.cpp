@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
 #include <set>
 
 #include "engine/files.h"
@@ -26,14 +27,37 @@ bool fullyOpaque(SDL_Surface* s) {
 }
 }  // namespace
 
+SDL_Texture* textureOf(SDL_Renderer* renderer, const PremultipliedImage& image) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, image.width(), image.height(), 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return nullptr;
+  for (int y = 0; y < image.height(); ++y) {
+    const uint32_t* in = image.row(y);
+    Uint32* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < image.width(); ++x) {
+      const uint32_t p = in[x], a = image.opaque() ? 255 : p >> 24;
+      auto straight = [a](uint32_t c) { return a == 0 ? 0u : std::min(255u, (c * 255 + a / 2) / a); };
+      out[x] = (a << 24) | (straight((p >> 16) & 0xFF) << 16) | (straight((p >> 8) & 0xFF) << 8) | straight(p & 0xFF);
+    }
+  }
+  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
+  SDL_FreeSurface(s);
+  if (t) SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  return t;
+}
+
 void TextureCache::release(Held& held) {
   if (held.picture.texture) SDL_DestroyTexture(held.picture.texture);
-  if (held.picture.pixels) SDL_FreeSurface(held.picture.pixels);
   held = Held();
 }
 
-TextureCache::~TextureCache() {
-  for (auto& [path, held] : pictures_) release(held);
+TextureCache::~TextureCache() { clear(); }
+
+void TextureCache::clear(const std::function<void(const PremultipliedImage*)>& dropped) {
+  for (auto& [path, held] : pictures_) {
+    if (dropped && held.soft) dropped(held.soft.get());
+    release(held);
+  }
+  pictures_.clear();
 }
 
 const Picture& TextureCache::get(const std::string& picture) {
@@ -43,11 +67,18 @@ const Picture& TextureCache::get(const std::string& picture) {
   return it->second.picture;
 }
 
-void TextureCache::endFrame(const std::function<void(const SDL_Surface*)>& dropped) {
+const Picture& TextureCache::withTexture(const std::string& picture) {
+  get(picture);
+  Held& held = pictures_[picture];
+  if (!held.picture.texture && held.soft) held.picture.texture = textureOf(renderer_, *held.soft);
+  return held.picture;
+}
+
+void TextureCache::endFrame(const std::function<void(const PremultipliedImage*)>& dropped) {
   ++frame_;
   for (auto it = pictures_.begin(); it != pictures_.end();) {
     if (it->second.lastFrame + kKeepFrames < frame_) {
-      if (dropped && it->second.picture.pixels) dropped(it->second.picture.pixels);
+      if (dropped && it->second.soft) dropped(it->second.soft.get());
       release(it->second);
       it = pictures_.erase(it);
     } else {
@@ -81,26 +112,28 @@ TextureCache::Held TextureCache::load(const std::string& picture) {
   out.height = argb->h;
   out.opaque = fullyOpaque(argb);
   SDL_Surface* upload = argb;
-  // An opaque picture goes up without alpha, so a full-screen background is a plain copy.
+  // An opaque picture is held without alpha, so a full-screen background is a plain copy.
   if (out.opaque) {
-    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(argb, SDL_PIXELFORMAT_RGB888, 0);
-    if (rgb) upload = rgb;
+    if (SDL_Surface* rgb = SDL_ConvertSurfaceFormat(argb, SDL_PIXELFORMAT_RGB888, 0)) upload = rgb;
   }
-  out.texture = SDL_CreateTextureFromSurface(renderer_, upload);
-  if (out.texture && keepPixels_) {
+  const char* why = nullptr;
+  if (software_) {
     held.soft = PremultipliedImage::from(upload);
     out.soft = held.soft.get();
-    out.pixels = upload;
-    upload = nullptr;
+    if (!out.soft) why = "too large, or no memory for its pixels";
+  } else {
+    out.texture = SDL_CreateTextureFromSurface(renderer_, upload);
+    if (out.texture)
+      SDL_SetTextureScaleMode(out.texture, SDL_ScaleModeLinear);
+    else
+      why = SDL_GetError();
   }
-  if (upload && upload != argb) SDL_FreeSurface(upload);
-  if (out.pixels != argb) SDL_FreeSurface(argb);
-  if (!out.texture) {
-    if (firstFailure(picture)) log("picture not drawn: %s (%s)", picture.c_str(), SDL_GetError());
+  if (upload != argb) SDL_FreeSurface(upload);
+  SDL_FreeSurface(argb);
+  if (why) {
+    if (firstFailure(picture)) log("picture not drawn: %s (%s)", picture.c_str(), why);
     release(held);
-    return held;
   }
-  SDL_SetTextureScaleMode(out.texture, SDL_ScaleModeLinear);
   return held;
 }
 

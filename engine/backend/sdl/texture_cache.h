@@ -1,9 +1,12 @@
 #pragma once
-// Pictures as textures of one renderer: each path is loaded once (the content
-// decides the format, so a PNG under a .jpg name loads too) and kept while it
-// is drawn: a picture no frame has drawn for kKeepFrames frames is let go, so
-// the cache holds what the current screen shows. A picture that cannot be
-// loaded is logged once and draws nothing.
+// Pictures for one renderer: each path is loaded once (the content decides
+// the format, so a PNG under a .jpg name loads too) and kept while it is
+// drawn: a picture no frame has drawn for kKeepFrames frames is let go, so the
+// cache holds what the current screen shows. A picture that cannot be loaded
+// is logged once and draws nothing.
+//
+// Each picture is held once: for a software renderer as our premultiplied
+// copy (which the scaled copies come from), for a GPU as its texture alone.
 #include <SDL2/SDL.h>
 
 #include <functional>
@@ -16,29 +19,38 @@
 namespace eng::sdl {
 
 struct Picture {
-  SDL_Texture* texture = nullptr;
+  SDL_Texture* texture = nullptr;            // GPU renderers; for a software one only when it must draw the picture
+  const PremultipliedImage* soft = nullptr;  // software renderers
   int width = 0, height = 0;
-  bool opaque = false;                       // no transparent pixel: drawn as a plain copy when fully opaque
-  SDL_Surface* pixels = nullptr;             // kept for software renderers (scaled copies); else null
-  const PremultipliedImage* soft = nullptr;  // software renderers: for drawing it ourselves
+  bool opaque = false;  // no transparent pixel: drawn as a plain copy when fully opaque
+  bool loaded() const { return texture || soft; }
 };
+
+// A texture of the renderer's made from a premultiplied copy (straight alpha,
+// as the renderer blends), for a software renderer drawing a picture itself;
+// null when it cannot be made.
+SDL_Texture* textureOf(SDL_Renderer* renderer, const PremultipliedImage& image);
 
 class TextureCache {
  public:
   static constexpr unsigned long kKeepFrames = 120;
 
-  // keepPixels: also keep each picture's decoded and premultiplied pixels (software renderers).
-  TextureCache(SDL_Renderer* renderer, bool keepPixels) : renderer_(renderer), keepPixels_(keepPixels) {}
+  // software: hold premultiplied copies rather than textures.
+  TextureCache(SDL_Renderer* renderer, bool software) : renderer_(renderer), software_(software) {}
   ~TextureCache();
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
 
-  // Null texture when the picture cannot be loaded. The reference holds until
-  // the next endFrame.
+  // Nothing loaded when the picture cannot be. The reference holds until the next endFrame.
   const Picture& get(const std::string& picture);
+  // The same with a texture, made now from the copy when a software renderer
+  // must draw the picture itself (a target our drawing cannot take).
+  const Picture& withTexture(const std::string& picture);
   // Once per frame, after drawing: lets go of what was not drawn lately,
-  // telling `dropped` of each picture's pixels first.
-  void endFrame(const std::function<void(const SDL_Surface*)>& dropped = nullptr);
+  // telling `dropped` of each picture's copy first.
+  void endFrame(const std::function<void(const PremultipliedImage*)>& dropped = nullptr);
+  // Lets go of every picture (a GPU that lost its textures): they load again when drawn.
+  void clear(const std::function<void(const PremultipliedImage*)>& dropped = nullptr);
   size_t size() const { return pictures_.size(); }
 
  private:
@@ -50,7 +62,7 @@ class TextureCache {
   Held load(const std::string& picture);
   static void release(Held& held);
   SDL_Renderer* renderer_;
-  bool keepPixels_;
+  bool software_;
   std::unordered_map<std::string, Held> pictures_;
   unsigned long frame_ = 1;
 };

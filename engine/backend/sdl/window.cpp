@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/backend/sdl/fonts.h"
+#include "engine/backend/sdl/frame_check.h"
 #include "engine/backend/sdl/frame_renderer.h"
 #include "engine/backend/sdl/lost_display.h"
 #include "engine/backend/sdl/sdl_window.h"
@@ -151,6 +152,12 @@ class Window {
       debug("window %dx%d, renderer %s%s", size.width, size.height, info.name,
           (info.flags & SDL_RENDERER_PRESENTVSYNC) ? " with vsync" : "");
     frame_ = std::make_unique<FrameRenderer>(renderer_);
+    if (FrameCheck::asked()) {
+      if (partialFrames())
+        check_ = std::make_unique<FrameCheck>();
+      else
+        log("STAR_CHECK_FRAMES: the frame check reads the window's pixels, which only the software renderer keeps");
+    }
     return true;
   }
 
@@ -174,18 +181,20 @@ class Window {
 
   // Draws the list; `shown`: what the window shows now, so that only what
   // changed is drawn and sent (our own drawing into the window's pixels), or
-  // null for a whole frame.
-  void show(const DrawList& list, const DrawList* shown, Size pixels) {
+  // null for a whole frame. With the frame check on, returns how the window's
+  // pixels differ from the list drawn whole ("" when they agree).
+  std::string show(const DrawList& list, const DrawList* shown, Size pixels) {
     const int w = static_cast<int>(pixels.width), h = static_cast<int>(pixels.height);
     if (!shown || !partialFrames()) {
       frame_->draw(list, w, h);
       SDL_RenderPresent(renderer_);
-      return;
+    } else {
+      SDL_Rect area = frame_->drawChanges(list, *shown, w, h);
+      if (area.w <= 0 || area.h <= 0) return "";
+      SDL_RenderFlush(renderer_);
+      SDL_UpdateWindowSurfaceRects(window_, &area, 1);
     }
-    SDL_Rect area = frame_->drawChanges(list, *shown, w, h);
-    if (area.w <= 0 || area.h <= 0) return;
-    SDL_RenderFlush(renderer_);
-    SDL_UpdateWindowSurfaceRects(window_, &area, 1);
+    return check_ ? check_->compare(list, SDL_GetWindowSurface(window_)) : "";
   }
 
  private:
@@ -199,6 +208,7 @@ class Window {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<FrameRenderer> frame_;
+  std::unique_ptr<FrameCheck> check_;  // STAR_CHECK_FRAMES
 };
 
 int loop(const WindowOptions& options, const std::function<void()>& start) {
@@ -240,12 +250,17 @@ int loop(const WindowOptions& options, const std::function<void()>& start) {
     }
     // A hidden window is not drawn at all; an unchanged screen is not drawn again.
     if (!input.inBackground()) {
+      std::string stale;
       if (input.takeRedraw()) {
-        window.show(next, nullptr, pixels);
+        stale = window.show(next, nullptr, pixels);
         std::swap(shown, next);
       } else if (!sameDrawing(next, shown)) {
-        window.show(next, &shown, pixels);
+        stale = window.show(next, &shown, pixels);
         std::swap(shown, next);
+      }
+      if (!stale.empty()) {
+        std::fprintf(stderr, "starhall: %s\n", stale.c_str());
+        return 4;
       }
     }
     double interval = stage.frameInterval();

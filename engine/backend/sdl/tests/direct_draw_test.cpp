@@ -104,22 +104,27 @@ int channelOff(Uint32 a, Uint32 b, int shift) {
 }
 
 // The renderer truncates at each step of a blend, so it may come out up to
-// three short of ours, which rounds: no channel is further off than that.
-// Returns how many channels are the same.
-long channelsWithinThreeSteps(const SoftwareCanvas& theirs, const SoftwareCanvas& ours) {
-  int worst = 0;
-  long same = 0;
+// three short of ours (pixman's), which rounds; and where a picture is scaled
+// or stretched, pixman samples pixel centres and filters premultiplied
+// colours where the renderer filters straight ones, which moves a sharp edge
+// by a part of a pixel. So most channels are within three steps, none is
+// further off than `worst`, and a picture one pixel out of place (its
+// neighbouring pixels tens of steps apart) breaks both. Returns how many
+// channels are within three steps.
+long channelsWithinThreeSteps(const SoftwareCanvas& theirs, const SoftwareCanvas& ours, int worst) {
+  int seen = 0;
+  long near = 0;
   for (int y = 0; y < 960; ++y)
     for (int x = 0; x < 540; ++x)
       for (int shift : {16, 8, 0}) {
         int off = channelOff(theirs.pixel(x, y), ours.pixel(x, y), shift);
-        if (off > worst) {
-          worst = off;
-          EXPECT_LE(off, 3) << "at " << x << ", " << y;
+        if (off > seen) {
+          seen = off;
+          EXPECT_LE(off, worst) << "at " << x << ", " << y;
         }
-        same += off == 0;
+        near += off <= 3;
       }
-  return same;
+  return near;
 }
 
 class DirectDrawTest : public ScreenTest {
@@ -146,7 +151,7 @@ class DirectDrawTest : public ScreenTest {
 // copies from the second frame on): every picture lands where the renderer
 // puts it, the right way round, tinted and faded alike. The renderer
 // truncates at each step of a blend, so it comes out up to three short of
-// ours, which rounds (the blend tests check ours against the exact values).
+// ours, which rounds.
 TEST_F(DirectDrawTest, FramesMatchTheRenderersOwn) {
   DrawList list;
   list.push(pictureItem("bg.png", 0, 0, 540, 960));
@@ -170,8 +175,7 @@ TEST_F(DirectDrawTest, FramesMatchTheRenderersOwn) {
     theirs.draw(list);
     ours.draw(list);
   }
-  // Where nothing is blended (the background, the opaque middles) the bytes are the same.
-  EXPECT_GT(channelsWithinThreeSteps(theirs, ours), 540L * 960 * 3 * 85 / 100);
+  EXPECT_GT(channelsWithinThreeSteps(theirs, ours, 24), 540L * 960 * 3 * 99 / 100);
 }
 
 // A text drawn a little larger than it was rendered (font sizes come in
@@ -204,7 +208,8 @@ TEST_F(DirectDrawTest, StretchedTextsMatchTheRenderersOwn) {
     if (frame == 0) first = ours.pixels();
   }
   EXPECT_TRUE(first == ours.pixels()) << "the second frame differs from the first";
-  EXPECT_GT(channelsWithinThreeSteps(theirs, ours), 540L * 960 * 3 * 95 / 100);
+  // Glyph edges are sharp: a text stretched by a few per cent moves them most.
+  EXPECT_GT(channelsWithinThreeSteps(theirs, ours, 72), 540L * 960 * 3 * 97 / 100);
   const std::vector<Uint32> shown = ours.pixels();
   EXPECT_GT(std::count_if(shown.begin(), shown.end(), [&](Uint32 p) { return p != shown.front(); }), 2000)
       << "the texts drew almost nothing";
@@ -230,7 +235,7 @@ TEST_F(DirectDrawTest, QuarterTurnsMatchTheRenderersOwn) {
   SoftwareCanvas theirs(false), ours(true);
   theirs.draw(list);
   ours.draw(list);
-  EXPECT_GT(channelsWithinThreeSteps(theirs, ours), 540L * 960 * 3 * 85 / 100);
+  EXPECT_GT(channelsWithinThreeSteps(theirs, ours, 24), 540L * 960 * 3 * 99 / 100);
 }
 
 // At any angle, scaled and mirrored, a turned picture covers the area it
@@ -457,6 +462,41 @@ TEST_F(DirectDrawTest, ListOrderHoldsOnAWindowsBatchingRenderer) {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
   SDL_ResetHint(SDL_HINT_VIDEODRIVER);
   SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+}
+
+}  // namespace
+}  // namespace eng::sdl::testing
+
+namespace eng::sdl::testing {
+namespace {
+
+// A picture shows the same pixels in its first frame as in every later one,
+// when its scaled copy is kept: else a frame drawn only where it changed
+// would keep the first look around the change (the stale-screen guard found
+// mirrored and quarter-turned pieces doing so).
+TEST_F(DirectDrawTest, APictureLooksTheSameInItsFirstFrameAsLater) {
+  const struct Case {
+    const char* what;
+    std::function<void(DrawItem&)> change;
+  } cases[] = {
+      {"scaled", [](DrawItem&) {}},
+      {"scaled and mirrored", [](DrawItem& d) { d.flipX = d.flipY = true; }},
+      {"scaled under a half turn", [](DrawItem& d) { d = turned(d, 180); }},
+      {"scaled under a quarter turn", [](DrawItem& d) { d = turned(d, 90); }},
+      {"scaled, tinted and faded", [](DrawItem& d) { d.color = Color4(90, 200, 255, 200); }},
+      {"scaled and added", [](DrawItem& d) { d.additive = true; }},
+  };
+  for (const Case& c : cases) {
+    DrawList list;
+    list.push(pictureItem("bg.png", 0, 0, 540, 960));
+    DrawItem d = pictureItem("piece.png", 100.25f, 300.5f, 47.25f, 52.5f);
+    c.change(d);
+    list.push(d);
+    SoftwareCanvas first(true), later(true);
+    first.draw(list);
+    for (int frame = 0; frame < 3; ++frame) later.draw(list);
+    EXPECT_TRUE(first.pixels() == later.pixels()) << c.what;
+  }
 }
 
 }  // namespace

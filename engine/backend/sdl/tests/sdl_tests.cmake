@@ -3,10 +3,9 @@ star_test(sdl_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/screen_fixture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/render_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/blend_spans_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/premultiplied_image_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/soft_copy_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/direct_draw_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/frame_check_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/text_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/input_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/window_test.cpp
