@@ -4,6 +4,7 @@
 
 #include "engine/node.h"
 #include "engine/stage.h"
+#include "engine/text_catalog.h"
 
 namespace eng {
 namespace {
@@ -24,6 +25,17 @@ void checkTree(Node* n, std::vector<std::string>& out) {
     checkTree(c.get(), out);
   }
 }
+// A screen in another language than Chinese shows no Chinese: a text the
+// catalogue lacks, or one set in code without the catalogue, shows up here.
+void checkShownLanguage(Node* n, std::vector<std::string>& out) {
+  if (!n->visible()) return;
+  const std::string text = n->shownText();
+  if (holdsCjk(text)) {
+    out.push_back("engine: Chinese shown in " + language() + " by " + n->className() +
+                  (n->name().empty() ? "" : " \"" + n->name() + "\"") + ": \"" + text + "\"");
+  }
+  for (auto& c : n->children()) checkShownLanguage(c.get(), out);
+}
 }  // namespace
 
 int addInvariant(const std::string& name, InvariantCheck check) {
@@ -36,7 +48,10 @@ void removeInvariant(int id) { registry().erase(id); }
 
 std::vector<std::string> checkInvariants() {
   std::vector<std::string> out;
-  if (Node* s = Stage::get().scene()) checkTree(s, out);
+  if (Node* s = Stage::get().scene()) {
+    checkTree(s, out);
+    if (!speaksSourceLanguage()) checkShownLanguage(s, out);
+  }
   auto copy = registry();
   for (auto& [id, e] : copy) {
     std::string what = e.check();

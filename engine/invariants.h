@@ -11,7 +11,8 @@ namespace eng {
 using InvariantCheck = std::function<std::string()>;
 int addInvariant(const std::string& name, InvariantCheck check);
 void removeInvariant(int id);
-// Every failure as "name: what", plus the engine's own tree checks.
+// Every failure as "name: what", plus the engine's own checks: the tree is
+// whole, and a screen in a language other than Chinese shows no Chinese text.
 std::vector<std::string> checkInvariants();
 
 }  // namespace eng

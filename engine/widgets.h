@@ -100,6 +100,8 @@ class Button : public Widget {
   void setTitle(const std::string& t) { title_ = t; }
   const std::string& title() const { return title_; }
   void setTitleStyle(const std::string& font, float size, Color4 color);
+  const std::string& titleFont() const { return titleFont_; }
+  float titleSize() const { return titleSize_; }
   void draw(DrawList& list, const Affine& world, Color4 tint) override;
 
  private:

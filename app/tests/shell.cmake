@@ -19,3 +19,8 @@ if(TARGET starhall AND STAR_TESTS)
   endif()
   add_dependencies(starhall_cli_tests starhall)
 endif()
+
+# Every screen of every game in both languages, its texts measured with the
+# window's fonts; and a monkey per game in English.
+star_test(every_screen_language_tests SOURCES ${CMAKE_CURRENT_LIST_DIR}/every_screen_language_test.cpp
+  LIBS star_game_screens star_sdl star_testing)

@@ -159,7 +159,8 @@ def languages():
 
 
 def run(cmd):
-    r = subprocess.run(cmd, capture_output=True, text=True)
+    # The tools' own messages in English, whatever the locale, so they can be read here.
+    r = subprocess.run(cmd, capture_output=True, text=True, env=dict(os.environ, LC_ALL="C", LANGUAGE=""))
     return r.returncode, (r.stdout + r.stderr).strip()
 
 

@@ -221,6 +221,25 @@ Size measureTextTtf(const std::string& text, const std::string& fontName, float 
   return Size(static_cast<float>(widest) * k, height * k);
 }
 
+Size measureBoxedTextTtf(const std::string& text, const std::string& fontName, float fontSize, float boxWidth) {
+  Size whole = measureTextTtf(text, fontName, fontSize);
+  if (boxWidth <= 0 || whole.width <= boxWidth * 1.02f + 1) return whole;
+  int pixels = std::max(1, static_cast<int>(std::lround(fontSize)));
+  TTF_Font* font = fontFor(fontName, text, pixels);
+  if (!font) return whole;
+  float k = fontSize / static_cast<float>(pixels);
+  auto width = [font](const std::string& line) {
+    int w = 0, h = 0;
+    if (line.empty() || TTF_SizeUTF8(font, line.c_str(), &w, &h) != 0) return 0.0f;
+    return static_cast<float>(w);
+  };
+  float widest = 0;
+  std::vector<std::string> lines = breakLines(text, boxWidth / k, width);
+  for (const std::string& line : lines) widest = std::max(widest, width(line));
+  float height = static_cast<float>((static_cast<int>(lines.size()) - 1) * TTF_FontLineSkip(font) + TTF_FontHeight(font));
+  return Size(widest * k, height * k);
+}
+
 void installTextMetrics() {
   if (!ttfReady() || systemFontFile().empty()) return;  // the estimate stays; already logged
   setTextMeasure(measureTextTtf);

@@ -36,5 +36,9 @@ void closeFonts();
 // Size of text in design points, one line per '\n', as it is drawn at
 // `fontSize` points; the estimate of the engine's own when no font opens.
 Size measureTextTtf(const std::string& text, const std::string& font, float fontSize);
+// Same, as a box boxWidth points wide draws it: a text wider than its box
+// breaks into more lines (text_cache.cpp), so it grows in height; a word wider
+// than the box on its own is broken inside and still shows how wide it was.
+Size measureBoxedTextTtf(const std::string& text, const std::string& font, float fontSize, float boxWidth);
 
 }  // namespace eng::sdl

@@ -47,8 +47,10 @@ def compile_catalogue(lang, po=None):
     msgfmt --check refuses a bad one (bad formats, a broken header), and every entry must be
     translated and not fuzzy."""
     po = po or os.path.join(PO_DIR, f"{lang}.po")
+    # msgfmt's own messages in English, whatever the locale, so they can be read here.
+    env = dict(os.environ, LC_ALL="C", LANGUAGE="")
     run = subprocess.run(["msgfmt", "--check", "--statistics", "-o", "-", po],
-                         capture_output=True)
+                         capture_output=True, env=env)
     report = run.stderr.decode("utf-8", "replace").strip()
     if run.returncode != 0:
         raise ValueError(f"po/{lang}.po: msgfmt --check failed: {report}")

@@ -1,0 +1,236 @@
+// Every screen in both languages. From each game's entry screen (and the hub)
+// every touch target is tapped, and every target of the screen that opens, on
+// a fresh store: each screen reached shows no Chinese in English, and no
+// English text overflows the box, button or picture it is drawn in where the
+// Chinese text fits (measured with the fonts the window draws with). A monkey
+// then plays each game in English, failing on any Chinese shown.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/game_screens.h"
+#include "app/screens.h"
+#include "engine/backend/sdl/fonts.h"
+#include "engine/backend/sdl/sdl_window.h"
+#include "engine/invariants.h"
+#include "engine/label.h"
+#include "engine/layer.h"
+#include "engine/menu.h"
+#include "engine/picture.h"
+#include "engine/script.h"
+#include "engine/stage.h"
+#include "engine/testing/harness.h"
+#include "engine/text_catalog.h"
+#include "engine/widgets.h"
+
+namespace {
+
+// Taps followed from an entry screen: at most this many in a row.
+constexpr size_t kDepth = 2;
+constexpr double kSettle = 1.5;  // virtual seconds after each tap: fades and popups are in
+
+// What can be tapped, in drawing order; the back key comes after them.
+std::vector<eng::Node*> targets(eng::Node* root) {
+  std::vector<eng::Node*> out;
+  auto walk = [&](auto&& self, eng::Node* n) -> void {
+    if (!n->visible()) return;
+    if (dynamic_cast<eng::Button*>(n) || dynamic_cast<eng::MenuItem*>(n)) {
+      eng::Rect b = n->worldBounds();
+      if (b.midX() >= 0 && b.midX() <= 540 && b.midY() >= 0 && b.midY() <= 960) out.push_back(n);
+    }
+    for (auto& c : n->children()) self(self, c.get());
+  };
+  walk(walk, root);
+  return out;
+}
+
+std::string pathOf(const eng::Node* n) {
+  std::string p;
+  for (; n; n = n->parent()) p = (n->name().empty() ? n->className() : n->name()) + (p.empty() ? "" : "/" + p);
+  return p;
+}
+
+struct Shown {
+  std::string text, font;
+  float size = 0;
+};
+
+// The system-font text a node draws, if any.
+bool systemText(eng::Node* n, Shown& out) {
+  if (auto* l = dynamic_cast<eng::Label*>(n); l && !l->isCharMap()) {
+    out = {l->text(), l->font(), l->fontSize()};
+  } else if (auto* t = dynamic_cast<eng::Text*>(n)) {
+    out = {t->text(), t->font(), t->fontSize()};
+  } else if (auto* b = dynamic_cast<eng::Button*>(n)) {
+    out = {b->title(), b->titleFont(), b->titleSize()};
+  } else {
+    return false;
+  }
+  return !out.text.empty();
+}
+
+// Texts too big for their place: "path: what". A text must fit its own box
+// (a label or layout text with a fixed area), a button its title, and a text
+// drawn on a picture must stay on it.
+void overflows(eng::Node* n, std::set<std::string>& out) {
+  if (!n->visible()) return;
+  Shown s;
+  if (systemText(n, s)) {
+    eng::Size room = n->size();
+    eng::Size need = eng::measureText(s.text, s.font, s.size);
+    // A text in a box of its own breaks its lines at the box's width.
+    bool boxed = !dynamic_cast<eng::Button*>(n) && (std::abs(need.width - room.width) > 1 || std::abs(need.height - room.height) > 1);
+    if (boxed) need = eng::sdl::measureBoxedTextTtf(s.text, s.font, s.size, room.width);
+    // Below the last line a font keeps blank room for descenders and leading:
+    // a text that much taller than its box shows nothing outside it.
+    if (need.width > room.width + 1 || (boxed && need.height > room.height * 1.05f + 1)) {
+      out.insert(pathOf(n) + ": \"" + s.text + "\" needs " + std::to_string(int(need.width)) + " x " +
+                 std::to_string(int(need.height)) + ", has " + std::to_string(int(room.width)) + " x " +
+                 std::to_string(int(room.height)));
+    }
+    eng::Node* p = n->parent();
+    if (p && !dynamic_cast<eng::Button*>(n) && (!p->shownPicture().empty() || dynamic_cast<eng::Button*>(p))) {
+      eng::Rect in = n->worldBounds(), on = p->worldBounds();
+      if (in.minX() < on.minX() - 2 || in.maxX() > on.maxX() + 2)
+        out.insert(pathOf(n) + ": \"" + s.text + "\" runs off its picture " + p->shownPicture());
+    }
+  }
+  for (auto& c : n->children()) overflows(c.get(), out);
+}
+
+struct Seen {
+  std::map<std::string, std::set<std::string>> overflows;  // by the taps that led there
+  std::vector<std::string> chinese;                        // Chinese shown in English
+  int screens = 0;
+};
+
+// Every screen within kDepth taps of the entry, on a fresh store each time.
+Seen explore(const std::string& entry, const std::string& language) {
+  Seen seen;
+  EXPECT_TRUE(eng::setLanguage(language));
+  std::vector<std::vector<size_t>> queue{{}};
+  while (!queue.empty()) {
+    std::vector<size_t> path = queue.back();
+    queue.pop_back();
+    eng::Harness h;
+    h.run(screens::make(entry));
+    h.advance(kSettle);
+    std::string key = entry;
+    bool reached = true;
+    for (size_t i : path) {
+      std::vector<eng::Node*> can = targets(eng::Stage::get().scene());
+      if (i > can.size()) {
+        reached = false;
+        break;
+      }
+      if (i == can.size()) {
+        key += " > back";
+        h.back();
+      } else {
+        key += " > " + pathOf(can[i]);
+        eng::Rect b = can[i]->worldBounds();
+        h.tap(eng::Vec2(b.midX(), b.midY()));
+      }
+      h.advance(kSettle);
+    }
+    if (!reached || !eng::Stage::get().scene()) continue;
+    ++seen.screens;
+    overflows(eng::Stage::get().scene(), seen.overflows[key]);
+    for (const std::string& problem : eng::checkInvariants())
+      if (problem.find("Chinese shown") != std::string::npos) seen.chinese.push_back(key + ": " + problem);
+    if (path.size() < kDepth) {
+      size_t n = targets(eng::Stage::get().scene()).size();
+      for (size_t i = 0; i <= n; ++i) {
+        std::vector<size_t> next = path;
+        next.push_back(i);
+        queue.push_back(next);
+      }
+    }
+  }
+  eng::setLanguage("zh");
+  return seen;
+}
+
+class EveryScreen : public ::testing::TestWithParam<const char*> {
+ protected:
+  static void SetUpTestSuite() {
+    registerGameScreens();
+    // The window's fonts, so widths are the drawn ones.
+    eng::sdl::installTextMetrics();
+  }
+  static void TearDownTestSuite() {
+    eng::setTextMeasure(nullptr);
+    eng::setLanguage("zh");
+  }
+};
+
+TEST_P(EveryScreen, EnglishShowsNoChineseAndFitsWhereChineseFits) {
+  const Seen zh = explore(GetParam(), "zh");
+  const Seen en = explore(GetParam(), "en");
+  EXPECT_EQ(en.screens, zh.screens) << "the same taps reach the same screens";
+  EXPECT_GT(en.screens, 3);
+  EXPECT_TRUE(zh.chinese.empty());
+  // Each fault once, with the first taps that showed it.
+  std::map<std::string, std::string> faults;
+  for (const std::string& c : en.chinese) faults.emplace(c.substr(c.find(": ") + 2), c.substr(0, c.find(": ")));
+  for (const auto& [key, over] : en.overflows) {
+    auto it = zh.overflows.find(key);
+    std::set<std::string> chinese;
+    if (it != zh.overflows.end())
+      for (const std::string& o : it->second) chinese.insert(o.substr(0, o.find(": ")));
+    for (const std::string& o : over)
+      if (!chinese.count(o.substr(0, o.find(": ")))) faults.emplace(o, key);
+  }
+  for (const auto& [fault, key] : faults) ADD_FAILURE() << fault << "\n  (reached by: " << key << ")";
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, EveryScreen,
+                         ::testing::Values(screens::kHub, screens::kMallowGame, screens::kStarHall,
+                                           screens::kSuduHall, screens::kElsfkHall, screens::kFlowEntry),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           std::string n = info.param;
+                           for (char& c : n)
+                             if (c == '.') c = '_';
+                           return n;
+                         });
+
+TEST_P(EveryScreen, AMonkeyInEnglishSeesNoChinese) {
+  ASSERT_TRUE(eng::setLanguage("en"));
+  eng::Harness h;
+  const std::string entry = GetParam();
+  h.run(screens::make(entry));
+  EXPECT_TRUE(eng::runMonkey(7, 400, h, [&] { screens::open(entry); }));
+  eng::setLanguage("zh");
+}
+
+TEST(ShownLanguage, ChineseOnAnEnglishScreenFailsTheChecksAndTheMonkey) {
+  eng::Harness h;
+  auto* scene = eng::Scene::make();
+  auto* shown = eng::Label::system("Score", "", 20);
+  auto* missed = eng::Label::system("得分", "", 20);
+  missed->setName("missed");
+  auto* hidden = eng::Label::system("目标", "", 20);
+  hidden->setVisible(false);
+  scene->add(shown, 0);
+  scene->add(missed, 0);
+  scene->add(hidden, 0);
+  h.run(scene);
+  auto chinese = [] {
+    std::vector<std::string> out;
+    for (const std::string& p : eng::checkInvariants())
+      if (p.find("Chinese shown") != std::string::npos) out.push_back(p);
+    return out;
+  };
+  EXPECT_TRUE(chinese().empty()) << "Chinese is the game's own language";
+  ASSERT_TRUE(eng::setLanguage("en"));
+  ASSERT_EQ(chinese().size(), 1u);
+  EXPECT_NE(chinese()[0].find("\"missed\": \"得分\""), std::string::npos) << chinese()[0];
+  EXPECT_FALSE(eng::runMonkey(1, 2, h, [] {}));
+  eng::setLanguage("zh");
+}
+
+}  // namespace
