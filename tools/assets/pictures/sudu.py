@@ -83,7 +83,8 @@ picture(f"{GAME}/numBg.png", 160, 160, _cell, P.given)
 picture(f"{GAME}/select.png", 160, 160, _cell, P.cell)
 picture(f"{GAME}/bg_1.png", 160, 160, _cell, lighten(P.accent, 0.62))
 picture(f"{GAME}/red.png", 160, 160, _cell, P.conflict, ring=darken(P.conflict, 0.45))
-picture(f"{GAME}/select1.png", 160, 160, _cell, P.select, ring=P.accent)
+# The selection in mint: apart from the peach of the X diagonals and the red of a conflict.
+picture(f"{GAME}/select1.png", 160, 160, _cell, lighten(P.mint, 0.45), ring=darken(P.mint, 0.35))
 
 
 @picture(f"{GAME}/red_falg.png", 48, 48)
