@@ -9,7 +9,6 @@
 #include "engine/action.h"
 #include "engine/input.h"
 #include "engine/label.h"
-#include "engine/log.h"
 #include "engine/sprite.h"
 #include "engine/stage.h"
 #include "engine/widgets.h"
@@ -85,10 +84,8 @@ bool SuduGameScene::init() {
   game_->createSudoku();
   // Pencil marks belong to one puzzle: none may reach the next one.
   game_->clearFlags();
+  // The catalogue has said why, in one line; the screen goes back to the list.
   noPuzzle_ = !game_->hasPuzzle();
-  if (noPuzzle_) {
-    eng::log("sudoku: %s level %d has no puzzle; back to the level list", kind_->name, level_);
-  }
   buildNumberButtons();
   buildBoard();
   game_time();

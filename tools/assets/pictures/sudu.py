@@ -266,7 +266,8 @@ def _kind_card(c, W, H, n, label, colour, *, diagonal=False, pressed=False):
     s = W * 0.5
     c.save()
     c.translate(W / 2 - s / 2, 30 + down)
-    w.grid(c, s, s, n, P.white, line=darken(colour, 0.2), groups=3 if n == 9 else 2 if n == 4 else 0)
+    # A six box is three cells wide and two high on screen.
+    w.grid(c, s, s, n, P.white, line=darken(colour, 0.2), groups=3 if n == 9 else 2 if n == 4 else (3, 2))
     if diagonal:
         _cross(c, 6, s - 6, 5, 0.85)
     c.restore()
