@@ -37,6 +37,12 @@ for deb in "$program" "$data"; do
   [[ -z $scripts ]] || fail "$(basename "$deb") has maintainer scripts: $scripts"
 done
 dpkg-deb -c "$program" | grep -q ' \./usr/share/starhall/' && fail "the assets are in the program's package"
+# Every font the font map names comes from a package starhall-data depends on.
+for font in $(sed -nE 's/^[^#].* = (\/.*)$/\1/p' assets/fonts/fonts.map | sort -u); do
+  owner=$(dpkg -S "$font" 2>/dev/null | cut -d: -f1)
+  [[ -n $owner ]] || fail "no installed package holds the font $font"
+  [[ ", $(field "$data" Depends), " == *", $owner"[,\ ]* ]] || fail "starhall-data does not depend on $owner, which holds $font"
+done
 
 work=$(mktemp -d /tmp/star-package-XXXXXX)
 trap 'rm -rf "$work"' EXIT
