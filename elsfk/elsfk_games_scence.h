@@ -7,6 +7,7 @@
 // calls them at each event and shows what they answer, with the timers, the
 // animations, the sounds and the result screens.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -170,5 +171,11 @@ class ElsfkGamesScence : public eng::Layer {
   bool downHeld_ = false;
   eng::MenuToggle* musicToggle_ = nullptr;
   eng::Node* resultRoot_ = nullptr;
+  // Where the endgame's target badge starts each of its flights.
+  struct BadgeStart {
+    eng::Vec2 position;
+    float scaleX, scaleY;
+  };
+  std::optional<BadgeStart> badgeStart_;
   elsfk::ModeRules rules_;
 };
