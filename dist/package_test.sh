@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Debian packages as a user gets them: scripts/package builds them, lintian
-# (when installed) finds nothing to say at --pedantic, and the two packages
-# unpacked together into an empty root play the smoke script.
+# (when installed) finds nothing to say at --pedantic, the man pages pass
+# mandoc -Tlint, and the two packages unpacked together into an empty root
+# play the smoke script.
 #   dist/package_test.sh SCRIPT
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -37,11 +38,24 @@ for deb in "$program" "$data"; do
   [[ -z $scripts ]] || fail "$(basename "$deb") has maintainer scripts: $scripts"
 done
 dpkg-deb -c "$program" | grep -q ' \./usr/share/starhall/' && fail "the assets are in the program's package"
+# Every font the font map names comes from a package starhall-data depends on.
+for font in $(sed -nE 's/^[^#].* = (\/.*)$/\1/p' assets/fonts/fonts.map | sort -u); do
+  owner=$(dpkg -S "$font" 2>/dev/null | cut -d: -f1)
+  [[ -n $owner ]] || fail "no installed package holds the font $font"
+  [[ ", $(field "$data" Depends), " == *", $owner"[,\ ]* ]] || fail "starhall-data does not depend on $owner, which holds $font"
+done
 
 work=$(mktemp -d /tmp/star-package-XXXXXX)
 trap 'rm -rf "$work"' EXIT
 dpkg-deb -x "$program" "$work/root"
 dpkg-deb -x "$data" "$work/root"
+# Every man page in the package reads cleanly, style notes included.
+pages=$(find "$work/root/usr/share/man" -name '*.gz')
+[[ -n $pages ]] || fail "no man page in the package"
+for page in $pages; do
+  lint=$(zcat "$page" | mandoc -Tlint -W style 2>&1)
+  [[ -z $lint ]] || { echo "$lint"; fail "mandoc -Tlint finds fault with ${page#"$work/root"}"; }
+done
 mkdir -p "$work/run"
 cd "$work/run" || fail "no run directory"
 [[ $(env -u STAR_ASSET_DIR "$work/root/usr/games/starhall" --version) == "starhall ${version%-*}" ]] ||

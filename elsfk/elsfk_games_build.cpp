@@ -197,25 +197,19 @@ void ElsfkGamesScence::wireKeys() {
     // Keys act only on the game itself, never through a popup or a paused engine.
     if (eng::Stage::get().allPaused()) return;
     switch (k) {
-      case eng::Key::Left: sidewaysPressed(1); break;
-      case eng::Key::Right: sidewaysPressed(2); break;
+      case eng::Key::Left: sidewaysKeyPressed(1); break;
+      case eng::Key::Right: sidewaysKeyPressed(2); break;
       case eng::Key::Up: rotation(); break;
-      case eng::Key::Down: downPressed(); break;
+      case eng::Key::Down: downKeyPressed(); break;
       case eng::Key::Space: dropToShadow(); break;
       default: break;
     }
   };
   keys.released = [this](eng::Key k) {
     switch (k) {
-      case eng::Key::Left:
-        if (heldDirection_ == 1) sidewaysReleased();
-        break;
-      case eng::Key::Right:
-        if (heldDirection_ == 2) sidewaysReleased();
-        break;
-      case eng::Key::Down:
-        if (downHeld_) downReleased();
-        break;
+      case eng::Key::Left: sidewaysKeyReleased(1); break;
+      case eng::Key::Right: sidewaysKeyReleased(2); break;
+      case eng::Key::Down: downKeyReleased(); break;
       case eng::Key::Back:
         if (!gameOver_ && !eng::Stage::get().allPaused()) back();
         break;
@@ -306,6 +300,9 @@ int ElsfkGamesScence::endgameTarget() const { return rules_.endgameTarget(); }
 void ElsfkGamesScence::finish() {
   gameOver_ = true;
   heldDirection_ = 0;
+  keyDirection_ = 0;
+  unschedule("key_repeat_wait");
+  unschedule("key_repeat");
   isLongTounch = false;
   eng::Stage::get().setTimeScale(1.0f);
   refreshUndoButton();

@@ -106,6 +106,63 @@ void ElsfkGamesScence::blockMoveLeftRight(float dt) {
   eng::Stage::get().setTimeScale(1 + 8 * dt);
 }
 
+namespace {
+constexpr const char* kKeyRepeatWait = "key_repeat_wait";
+constexpr const char* kKeyRepeat = "key_repeat";
+}  // namespace
+
+void ElsfkGamesScence::sidewaysKeyPressed(int direction) {
+  if (gameOver_ || keyDirection_ == direction) return;
+  keyDirection_ = direction;
+  isLongTounch = true;
+  auto step = [this] {
+    if (keyDirection_ == 1)
+      Blockleft();
+    else if (keyDirection_ == 2)
+      Blockright();
+  };
+  step();
+  // The repeat waits as a desktop player expects, and the game's speed stays as it is:
+  // only the on-screen buttons run the game faster while held.
+  unschedule(kKeyRepeat);
+  scheduleOnce(kKeyRepeatWait, [this, step](float) {
+    step();
+    schedule(kKeyRepeat, [step](float) { step(); }, kKeyRepeatInterval);
+  }, kKeyRepeatDelay);
+}
+
+void ElsfkGamesScence::sidewaysKeyReleased(int direction) {
+  if (keyDirection_ != direction) return;
+  keyDirection_ = 0;
+  unschedule(kKeyRepeatWait);
+  unschedule(kKeyRepeat);
+  if (heldDirection_ == 0) isLongTounch = false;
+}
+
+void ElsfkGamesScence::downKeyPressed() {
+  if (downHeld_) return;
+  downPressed();
+  downByKey_ = downHeld_;
+}
+
+void ElsfkGamesScence::downKeyReleased() {
+  // Released on the piece it began on: as the button's release. On a later piece the
+  // fast drop already ended when that piece came.
+  if (downByKey_ && downHeld_) downReleased();
+  downByKey_ = false;
+}
+
+void ElsfkGamesScence::endKeyDrop() {
+  if (!downByKey_ || !downHeld_) return;
+  // A new piece came while Down is still held: it falls at the normal speed. The fall
+  // it starts takes the interval from here.
+  downHeld_ = false;
+  downByKey_ = false;
+  isLongTounch = heldDirection_ != 0 || keyDirection_ != 0;
+  currentInterval_ = normalInterval_;
+  if (board_) board_->dropInterval = currentInterval_;
+}
+
 void ElsfkGamesScence::dropToShadow() {
   if (gameOver_ || !board_) return;
   board_->stopAllActions();
@@ -190,6 +247,7 @@ void ElsfkGamesScence::rebuildPreview(const std::array<int, 3>& types) {
 }
 
 void ElsfkGamesScence::onNextBlock(const std::array<int, 3>& types) {
+  endKeyDrop();
   if (gameOver_) return;
   if (mode_ == kElsfkLevels && !isWin) {
     const elsfk::ModeRules::Step step = setStepNum();

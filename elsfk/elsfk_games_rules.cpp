@@ -68,10 +68,15 @@ void ElsfkGamesScence::onAddScore(int rows) {
       break;
     case kElsfkEndgame:
       if (removed.targetMet) {
-        // The target is met: the badge flies to the target label once; the run goes on.
+        // At or past the target: the badge flies to the target label on every lock that
+        // removes rows, each time from where the layout puts it; the run goes on.
         eng::Node* badge = find("com_aim1");
         eng::Node* home = find("com_aim");
         if (badge && home) {
+          if (!badgeStart_) badgeStart_ = BadgeStart{badge->position(), badge->scaleX(), badge->scaleY()};
+          badge->stopAllActions();
+          badge->setPosition(badgeStart_->position);
+          badge->setScale(badgeStart_->scaleX, badgeStart_->scaleY);
           badge->setVisible(true);
           badge->run(eng::act::sequence(
               {eng::act::spawn({eng::act::scaleTo(1.0f, 0.5f), eng::act::moveTo(1.0f, home->position())}),

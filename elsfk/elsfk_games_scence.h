@@ -7,6 +7,7 @@
 // calls them at each event and shows what they answer, with the timers, the
 // animations, the sounds and the result screens.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,9 +45,18 @@ class ElsfkGamesScence : public eng::Layer {
   // The "down" button (and the down key): press and release.
   void downPressed();
   void downReleased();
-  // A sideways button (and its key): 1 left, 2 right.
+  // A sideways button: 1 left, 2 right.
   void sidewaysPressed(int direction);
   void sidewaysReleased();
+  // The keys as a desktop player expects them: a press moves one cell; a held
+  // sideways key repeats after kKeyRepeatDelay, every kKeyRepeatInterval, and leaves
+  // the game's speed alone; a held Down drops only the piece it began on.
+  static constexpr float kKeyRepeatDelay = 0.4f;
+  static constexpr float kKeyRepeatInterval = 0.1f;
+  void sidewaysKeyPressed(int direction);
+  void sidewaysKeyReleased(int direction);
+  void downKeyPressed();
+  void downKeyReleased();
   // The space key: straight down to the shadow, then the usual landing.
   void dropToShadow();
 
@@ -109,6 +119,7 @@ class ElsfkGamesScence : public eng::Layer {
   int stepsLeft() const { return rules_.stepsLeft(); }
   int secondsLeft() const { return rules_.secondsLeft(); }
   int heldDirection() const { return heldDirection_; }
+  int heldKeyDirection() const { return keyDirection_; }
   float currentInterval() const { return currentInterval_; }
   float normalInterval() const { return normalInterval_; }
   const std::vector<eng::Ref<ElsfkTetromino>>& previews() const { return previews_; }
@@ -128,6 +139,8 @@ class ElsfkGamesScence : public eng::Layer {
   void wireKeys();
   void wireUndoButton();
   void refreshUndoButton();
+  // The spawn of a new piece ends a fast drop the Down key started.
+  void endKeyDrop();
   bool undoOnce(bool useItem);
 
   // Leaving the screen: the listener of this layer goes first, then the pieces.
@@ -168,7 +181,15 @@ class ElsfkGamesScence : public eng::Layer {
   int heldDirection_ = 0;
   float heldTime_ = 0;
   bool downHeld_ = false;
+  int keyDirection_ = 0;     // the sideways key held: 0 none, 1 left, 2 right
+  bool downByKey_ = false;   // the fast drop of the falling piece came from the key
   eng::MenuToggle* musicToggle_ = nullptr;
   eng::Node* resultRoot_ = nullptr;
+  // Where the endgame's target badge starts each of its flights.
+  struct BadgeStart {
+    eng::Vec2 position;
+    float scaleX, scaleY;
+  };
+  std::optional<BadgeStart> badgeStart_;
   elsfk::ModeRules rules_;
 };

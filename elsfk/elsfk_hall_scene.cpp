@@ -12,6 +12,7 @@
 #include "engine/log.h"
 #include "engine/settings.h"
 #include "engine/stage.h"
+#include "engine/widgets.h"
 
 bool ElsfkHallScene::isInitMusic = false;
 
@@ -44,8 +45,13 @@ void ElsfkHallScene::init() {
   }
   canjuPanel_ = UIUtils::seekNodeByName(root_, "Panel_2");
   mandaPanel_ = UIUtils::seekNodeByName(root_, "Panel_3");
-  if (eng::Node* saved = UIUtils::seekNodeByName(root_, "cundan"))
-    saved->setVisible(eng::settings().getBool("canju_cundan", false));
+  const bool savedRun = eng::settings().getBool("canju_cundan", false);
+  if (eng::Node* saved = UIUtils::seekNodeByName(root_, "cundan")) saved->setVisible(savedRun);
+  // Without a saved run "continue" has nothing to go on with: it is dimmed and takes no touch.
+  if (auto* resume = dynamic_cast<eng::Button*>(UIUtils::seekNodeByName(root_, "continue"))) {
+    resume->setBright(savedRun);
+    resume->setTouchEnabled(savedRun);
+  }
 
   for (const char* name : {"jingdian", "level", "canju", "manda", "star", "lianxian", "jfcz", "shudu", "new_start",
                            "continue", "canju_back", "manda_back", "but_1", "but_2", "but_3", "but_4", "but_5"}) {

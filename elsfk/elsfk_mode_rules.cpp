@@ -112,10 +112,8 @@ ModeRules::Rows ModeRules::removeRows(int rows, int specialsRemoved) {
       out.goalReached = out.goalDone >= goal_;
       break;
     case kElsfkEndgame:
-      if (shownScore() >= endgameTarget_ && !targetTold_) {
-        targetTold_ = true;
-        out.targetMet = true;
-      }
+      // Told on every lock that removes rows at or past the target, not only the first.
+      out.targetMet = shownScore() >= endgameTarget_;
       break;
     case kElsfkChallenge: out.challengeWon = shownScore() >= challengeGoal(); break;
     default: break;

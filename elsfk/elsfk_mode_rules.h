@@ -82,7 +82,7 @@ class ModeRules {
     int points = 0;
     int goalDone = 0;           // level mode: rows or special blocks towards the goal
     bool goalReached = false;   // level mode
-    bool targetMet = false;     // endgame: the run reached its target, told once
+    bool targetMet = false;     // endgame: the run is at or past its target
     bool challengeWon = false;  // challenge: the target is reached
   };
   // `specialsRemoved`: special blocks removed so far in this game.
@@ -169,7 +169,6 @@ class ModeRules {
   int bonusSteps_ = 0, bonusPaid_ = 0, bonusShown_ = 0;
   // Endgame run and challenge.
   int endgameTarget_ = 0;
-  bool targetTold_ = false;
   int challenge_ = 1;
   int secondsLeft_ = 0;
   int countdown_ = kPatternSeconds;

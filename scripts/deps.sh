@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a step needs, only when some are missing.
-#   scripts/deps.sh play|display|check|assets|bench|package|arm64|bench-arm64
+#   scripts/deps.sh play|display|check|assets|bench|package|arm64
 set -euo pipefail
 
 build=(cmake ninja-build g++ pkg-config libsqlite3-dev libtinyxml2-dev nlohmann-json3-dev
@@ -13,13 +13,10 @@ check=(libgtest-dev libgmock-dev tzdata openjdk-17-jdk-headless xvfb xauth appst
 assets=(python3 python3-cairo lame vorbis-tools libjpeg-turbo-progs fontconfig gettext)
 bench=(libbenchmark-dev)
 package=(dpkg-dev file)
-# The ARM64 cross build (scripts/check-arm64): Debian's cross toolchain, qemu
-# to run what it builds, and the arm64 builds of the libraries. SDL2_mixer's
-# arm64 package needs its JACK library named: apt does not pick one itself.
+# The ARM64 cross build (scripts/check-arm64): on the machine itself only
+# Debian's cross toolchain and qemu-user (besides the build and asset tools);
+# the arm64 libraries go into a sysroot of their own (scripts/arm64-sysroot).
 arm64=(cmake ninja-build pkg-config g++-aarch64-linux-gnu qemu-user openjdk-17-jdk-headless
-       libc6:arm64 libstdc++6:arm64 libsqlite3-dev:arm64 libtinyxml2-dev:arm64
-       libsdl2-dev:arm64 libsdl2-image-dev:arm64 libsdl2-ttf-dev:arm64 libsdl2-mixer-dev:arm64 libpixman-1-dev:arm64
-       libjack-jackd2-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64
        fonts-wqy-microhei fonts-open-sans fonts-dejavu-core fonts-liberation2 fonts-comic-neue)
 
 case "${1:-play}" in
@@ -30,14 +27,12 @@ case "${1:-play}" in
   bench) want=("${build[@]}" "${bench[@]}") ;;
   package) want=("${build[@]}" "${package[@]}") ;;
   arm64) want=("${arm64[@]}" "${assets[@]}") ;;
-  bench-arm64) want=("${arm64[@]}" libbenchmark-dev:arm64) ;;
-  *) echo "usage: $0 play|display|check|assets|bench|package|arm64|bench-arm64" >&2; exit 2 ;;
+  *) echo "usage: $0 play|display|check|assets|bench|package|arm64" >&2; exit 2 ;;
 esac
 
 missing=()
 for p in "${want[@]}"; do
-  # One line per installed architecture: with arm64 libraries beside the
-  # native ones a package shows twice.
+  # One line per installed architecture: a package installed for two shows twice.
   dpkg-query -W -f='${Status}\n' "$p" 2>/dev/null | grep -qx "install ok installed" || missing+=("$p")
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
@@ -49,9 +44,6 @@ if [[ $(id -u) -ne 0 ]]; then
   as_root=(sudo)
 fi
 export DEBIAN_FRONTEND=noninteractive
-if [[ " ${missing[*]}" == *:arm64* ]] && ! dpkg --print-foreign-architectures | grep -qx arm64; then
-  "${as_root[@]}" dpkg --add-architecture arm64
-fi
 # Another set-up running at the same time holds dpkg's lock: wait for it
 # rather than fail.
 wait_lock=(-o DPkg::Lock::Timeout=600)

@@ -14,6 +14,8 @@ class StarGameLayer : public StarBoardLayer {
   static constexpr int kOneExchTag = 111;
   static constexpr int kAllExchTag = 112;
   static constexpr int kPaletteTag = 666;
+  static constexpr int kTransTargetTag = 667;
+  static constexpr int kPropPopupTag = 1009;
 
   static eng::Scene* createScene();
   static StarGameLayer* create();
@@ -72,6 +74,9 @@ class StarGameLayer : public StarBoardLayer {
   void spendProp(int prop);
   void showArmed();
   bool boardTouched(eng::Vec2 p) override;
+  // The back key closes the out-of-props popup first, as its close button does:
+  // the pause must never open hidden under it.
+  void backKey() override;
   void update(float dt) override;
   // The level end: the bonus, then the sweep. Runs once per layer.
   void levelEnd();
@@ -88,6 +93,7 @@ class StarGameLayer : public StarBoardLayer {
   int props_[3] = {0, 0, 0};
   eng::Label* propLabels_[3] = {nullptr, nullptr, nullptr};
   eng::MenuItem* propItems_[3] = {nullptr, nullptr, nullptr};
+  eng::Sprite* armedRings_[2] = {nullptr, nullptr};  // the bomb's and the wand's
   eng::Vec2 lastTap_;
   StarCell transCell_;  // the cell the single recolour was aimed at
 };

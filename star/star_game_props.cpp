@@ -1,9 +1,11 @@
 // The endless game's props (bomb, single recolour, recolour all), the popup
 // that refills a prop that ran out, and the saved game.
+#include <algorithm>
 #include <cstdlib>
 
 #include "app/host_bridge.h"
 #include "app/ui_utils.h"
+#include "engine/action.h"
 #include "engine/layout.h"
 #include "engine/log.h"
 #include "engine/settings.h"
@@ -55,6 +57,15 @@ void StarGameLayer::addPropButtons() {
     count->setName(std::string(buttons[i].name) + "_num");
     dot->add(count, 0, kPropTags[i]);
     propLabels_[i] = count;
+    if (i < 2) {
+      // The bomb and the wand wait for a tap on the board: a ring marks the armed one.
+      eng::Sprite* ring = eng::Sprite::make("star/game/prop_armed.png");
+      ring->setPosition(item->size().width / 2, item->size().height / 2);
+      ring->setName(std::string(buttons[i].name) + "_armed");
+      ring->setVisible(false);
+      item->add(ring, -1);
+      armedRings_[i] = ring;
+    }
   }
   add(menu, 2, "props_menu");
 }
@@ -71,9 +82,20 @@ void StarGameLayer::spendProp(int prop) {
 }
 
 void StarGameLayer::showArmed() {
-  // An armed prop keeps its button pressed until the tap that uses it.
-  if (propItems_[0]) propItems_[0]->setSelected(bombArmed_);
-  if (propItems_[1]) propItems_[1]->setSelected(transArmed_);
+  // An armed prop keeps its button pressed and ringed until it is used or
+  // cancelled; the wand's stays while its palette is open.
+  const bool armed[2] = {bombArmed_, transArmed_ || paletteOpen_};
+  for (int i = 0; i < 2; ++i) {
+    if (propItems_[i]) propItems_[i]->setSelected(armed[i]);
+    eng::Sprite* ring = armedRings_[i];
+    if (!ring || ring->visible() == armed[i]) continue;
+    ring->setVisible(armed[i]);
+    ring->stopAllActions();
+    ring->setScale(1);
+    if (armed[i])
+      ring->run(eng::act::forever(eng::act::sequence({eng::act::scaleTo(0.5f, 1.08f), eng::act::scaleTo(0.5f, 1)})));
+  }
+  if (!paletteOpen_) removeChildByTag(kTransTargetTag);
 }
 
 void StarGameLayer::props_boom() {
@@ -136,6 +158,21 @@ void StarGameLayer::runTrans(eng::Vec2 p) {
   palette->setName("palette");
   add(palette, 4, kPaletteTag);
   paletteOpen_ = true;
+  // The star to repaint wears a ring, and the palette's pointer hangs over it
+  // wherever the palette had to stand.
+  const eng::Vec2 starCentre = at + eng::Vec2(27, 27);
+  eng::Sprite* target = eng::Sprite::make("star/game/trans_target.png");
+  target->setScale(0.75f);
+  target->setPosition(starCentre);
+  target->setName("trans_target");
+  add(target, 3, kTransTargetTag);
+  eng::Sprite* pointer = eng::Sprite::make("star/game/menu_tip.png");
+  const float left = x - palette->size().width / 2;
+  const float edge = pointer->size().width;
+  pointer->setPosition(std::clamp(starCentre.x - left, edge, palette->size().width - edge), 0);
+  pointer->setAnchor(0.5f, 1);
+  pointer->setName("palette_pointer");
+  palette->add(pointer);
   const float middle = palette->size().height / 2;
   for (int colour = 0; colour < 5; ++colour) {
     eng::Button* b = eng::Button::make(Star::pictureOf(colour), Star::pictureOf(colour));
@@ -163,6 +200,7 @@ void StarGameLayer::colorButton(int tag) {
   removeChildByTag(kPaletteTag);
   transArmed_ = false;
   paletteOpen_ = false;
+  showArmed();
   endIfStuck();
 }
 
@@ -174,6 +212,7 @@ void StarGameLayer::backClickCallBack() {
   eng::settings().flush();
   transArmed_ = false;
   paletteOpen_ = false;
+  showArmed();
 }
 
 void StarGameLayer::runStick() {
@@ -195,7 +234,7 @@ void StarGameLayer::propLayer() {
   if (!popup) return;
   popup->setScale(0.75f);
   popup->setName("prop_popup");
-  add(popup, 10);
+  add(popup, 10, kPropPopupTag);
   eng::Node* panel = UIUtils::seekNodeByName(popup, "Panel_1");
   if (!panel) panel = popup;
   UIUtils::initButtonClick(panel, "Button_1", [this, popup](eng::Node*) {
@@ -214,6 +253,14 @@ void StarGameLayer::propLayer() {
     eng::Ref<eng::Node> keep(popup);
     popup->removeFromParent();
   });
+}
+
+void StarGameLayer::backKey() {
+  if (childByTag(kPropPopupTag)) {
+    removeChildByTag(kPropPopupTag);
+    return;
+  }
+  StarBoardLayer::backKey();
 }
 
 void StarGameLayer::writeStarArray() {

@@ -86,16 +86,24 @@ void StarLevel::initUI() {
     number->setName("level_number");
     map_->add(number, 3);
   }
+  // The pin stands on the highest unlocked button, short of the next one
+  // whichever way the path turns; the avatar stands beside it, on the side away
+  // from the next button unless that side leaves the screen.
   const eng::Vec2 top = buttonPosition(maxLevel_);
   eng::Sprite* marker = eng::Sprite::make("star/level/sprite1.png");
   marker->setScale(0.75f);
-  marker->setPosition(top + eng::Vec2(0, 122));
+  marker->setPosition(top + eng::Vec2(0, 56));
   marker->setName("level_marker");
   map_->add(marker, 4);
   const bool girl = eng::settings().getBool(starkey::kPlayerSelected, false);
   eng::Sprite* avatar = eng::Sprite::make(girl ? "star/level/wuman.png" : "star/level/man.png");
   avatar->setScale(0.75f);
-  avatar->setPosition(top + eng::Vec2(0, 66));
+  const float beside = 72;
+  const eng::Vec2 next = buttonPosition(maxLevel_ < kStarLevelCount ? maxLevel_ + 1 : maxLevel_ - 1);
+  float side = next.x > top.x ? -1 : 1;
+  const float reach = beside + avatar->size().width * 0.75f / 2;
+  if (top.x + side * reach > win.width || top.x + side * reach < 0) side = -side;
+  avatar->setPosition(top + eng::Vec2(side * beside, 0));
   avatar->setName("level_avatar");
   map_->add(avatar, 5);
   // The way back stays put over the scrolling map, where the hall keeps its own.

@@ -36,7 +36,8 @@ void StarPauseGame::init() {
       [this](eng::Node* item) { music(item); });
   toggle->setPosition(in.width / 2, in.height / 2 - 190);
   toggle->setName("music");
-  toggle->setSelectedIndex(0);
+  // The switch shows the music as it is: off when "yy_isSelect" is 1.
+  toggle->setSelectedIndex(eng::settings().getInt(starkey::kMusicOff, 0) == 1 ? 1 : 0);
   bg->add(eng::Menu::make({go, toggle}), 1, "pause_menu");
 
   // The exit acts as soon as the finger lands on it.

@@ -40,8 +40,10 @@ void CatalogueGlobal::reportNoPuzzle(int level) {
     eng::log("sudoku %s: level %d not loaded, %s holds no puzzles", kind_.name, level,
              file_.c_str());
   } else {
-    eng::log("sudoku %s: level %d not loaded, the catalogue holds levels %d-%d", kind_.name,
-             level, t.puzzles.begin()->first, t.puzzles.rbegin()->first);
+    // Say what is there without claiming a run of levels the file may not hold whole.
+    eng::log("sudoku %s: level %d not loaded, %s has no level %d (it holds %zu levels, from %d to %d)",
+             kind_.name, level, file_.c_str(), level, t.puzzles.size(), t.puzzles.begin()->first,
+             t.puzzles.rbegin()->first);
   }
 }
 

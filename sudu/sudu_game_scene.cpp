@@ -1,13 +1,14 @@
 // Building the game screen, its touches, keys, back key and clock.
 #include "sudu/sudu_game_scene.h"
 
+#include <cstdio>
+
 #include "app/host_bridge.h"
 #include "app/stored_number.h"
 #include "engine/invariants.h"
 #include "engine/action.h"
 #include "engine/input.h"
 #include "engine/label.h"
-#include "engine/log.h"
 #include "engine/sprite.h"
 #include "engine/stage.h"
 #include "engine/widgets.h"
@@ -27,6 +28,14 @@ constexpr const char* kTimeFont = "Marker Felt.ttf";
 // Digits are white glyphs tinted: the question's in blue, the player's in orange.
 constexpr eng::Color3 kGivenInk(70, 110, 180);
 constexpr eng::Color3 kEntryInk(240, 130, 30);
+constexpr eng::Color4 kBoxLineInk(33, 64, 107, 255);
+
+// The clock reads "mm:ss", as the game-over panel shows the time.
+std::string twoDigits(int value) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d", value);
+  return text;
+}
 }  // namespace
 
 eng::Node* SuduGameScene::createScene() {
@@ -75,10 +84,8 @@ bool SuduGameScene::init() {
   game_->createSudoku();
   // Pencil marks belong to one puzzle: none may reach the next one.
   game_->clearFlags();
+  // The catalogue has said why, in one line; the screen goes back to the list.
   noPuzzle_ = !game_->hasPuzzle();
-  if (noPuzzle_) {
-    eng::log("sudoku: %s level %d has no puzzle; back to the level list", kind_->name, level_);
-  }
   buildNumberButtons();
   buildBoard();
   game_time();
@@ -202,6 +209,17 @@ void SuduGameScene::buildBoard() {
   }
   // A full restored board still needs a selection: its last editable cell.
   if (selected_ < 0) selected_ = lastEditable;
+  // The box borders lie in the gaps between the boxes, over the board's frame.
+  for (const suduBoard::BoxLine& line : suduBoard::boxLines(*kind_, visibleHeight_)) {
+    auto* bar = eng::Panel::make();
+    bar->setName("sudu_box_line");
+    bar->setAnchor(0.5f, 0.5f);
+    bar->setSize(line.size.width, line.size.height);
+    bar->setFill(eng::Panel::Fill::Solid);
+    bar->setFillColor(kBoxLineInk);
+    bar->setPosition(line.centre);
+    add(bar, 1);
+  }
   checkGrid();
 }
 
@@ -211,7 +229,7 @@ void SuduGameScene::game_time() {
   minutes_ = elapsed_ / 60;
   // Minutes end left of the colon, seconds start right of it.
   auto clockLabel = [&](int value, const char* name, float anchorX, float x) {
-    eng::Label* label = eng::Label::charMap(std::to_string(value), suduPic::kTimeDigits, 44, 58, '0');
+    eng::Label* label = eng::Label::charMap(twoDigits(value), suduPic::kTimeDigits, 44, 58, '0');
     label->setName(name);
     label->setScale(0.5f);
     label->setAnchor(anchorX, 0.5f);
@@ -402,8 +420,8 @@ void SuduGameScene::updateGame(float) {
     seconds_ = 0;
     ++minutes_;
   }
-  secondsLabel_->setText(std::to_string(seconds_));
-  minutesLabel_->setText(std::to_string(minutes_));
+  secondsLabel_->setText(twoDigits(seconds_));
+  minutesLabel_->setText(twoDigits(minutes_));
 }
 
 void SuduGameScene::ruleLayer() {

@@ -55,6 +55,10 @@ Outcome starhall(const std::vector<std::string>& args, rlim_t fileLimit = 0, con
     std::vector<char*> argv;
 #if defined(STARHALL_EMULATOR)
     argv.push_back(const_cast<char*>(STARHALL_EMULATOR));  // a cross build's binary
+#if defined(STARHALL_EMULATOR_ROOT)
+    argv.push_back(const_cast<char*>("-L"));
+    argv.push_back(const_cast<char*>(STARHALL_EMULATOR_ROOT));
+#endif
 #endif
     argv.push_back(const_cast<char*>(STARHALL_BINARY));
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));

@@ -355,7 +355,7 @@ def hall():
         sprite("canju_box", "elsHallScene/panel.png", (360, 660)),
         text("canju_title", "残局模式", (360, 880), 44, INK),
         button("new_start", "elsHallScene/new_start", (360, 700)),
-        button("continue", "elsHallScene/continue", (360, 570)),
+        button("continue", "elsHallScene/continue", (360, 570), disabled="elsHallScene/continue_off.png"),
         button("canju_back", "elsHallScene/close", (590, 930)),
     ], visible=False))
     challenge = [sprite("manda_box", "elsHallScene/panel.png", (360, 660)),

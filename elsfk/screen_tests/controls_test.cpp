@@ -94,9 +94,9 @@ TEST_F(Controls, KeysDriveTheSameHandlersAsTheButtons) {
   int col = piece()->col();
   stage.keyDown(eng::Key::Left);
   EXPECT_EQ(piece()->col(), col + 1);
-  EXPECT_EQ(g->heldDirection(), 1);
+  EXPECT_EQ(g->heldKeyDirection(), 1);
   stage.keyUp(eng::Key::Left);
-  EXPECT_EQ(g->heldDirection(), 0);
+  EXPECT_EQ(g->heldKeyDirection(), 0);
   stage.keyDown(eng::Key::Right);
   stage.keyUp(eng::Key::Right);
   EXPECT_EQ(piece()->col(), col);
@@ -124,7 +124,53 @@ TEST_F(Controls, KeysDriveTheSameHandlersAsTheButtons) {
   EXPECT_TRUE(visible("pause_popup"));
   EXPECT_TRUE(stage.allPaused());
   stage.keyDown(eng::Key::Left);  // not through the popup
-  EXPECT_EQ(g->heldDirection(), 0);
+  EXPECT_EQ(g->heldKeyDirection(), 0);
+}
+
+TEST_F(Controls, AHeldSidewaysKeyWaitsBeforeItRepeatsAndLeavesTheSpeedAlone) {
+  // Once a key ran through the buttons' hold: repeats after 0.15 s at 1.8 times the
+  // game's speed, so a 0.2 s press moved the piece 2 to 4 cells.
+  struct Case {
+    float held;  // seconds
+    int cells;
+  };
+  const Case cases[] = {{0.1f, 1}, {0.2f, 1}, {0.35f, 1}, {0.5f, 3}, {0.75f, 5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.held);
+    ElsfkGamesScence* g = openGame(kElsfkClassic);
+    h.advance(1.0);
+    const int col = piece()->col(), row = piece()->row();
+    eng::Stage::get().keyDown(eng::Key::Left);
+    h.advance(c.held);
+    EXPECT_EQ(eng::Stage::get().timeScale(), 1.0f);
+    eng::Stage::get().keyUp(eng::Key::Left);
+    EXPECT_EQ(piece()->col(), col + c.cells);
+    EXPECT_GE(piece()->row(), row - 1) << "the fall kept its pace";
+    h.advance(0.5);
+    EXPECT_EQ(piece()->col(), col + c.cells) << "nothing moves after the release";
+    EXPECT_EQ(g->heldKeyDirection(), 0);
+    EXPECT_FALSE(isLongTounch);
+  }
+}
+
+TEST_F(Controls, AHeldDownKeyDropsOnlyThePieceItBeganOn) {
+  // Once it dropped one piece after another, three in two seconds.
+  ElsfkGamesScence* g = openGame(kElsfkClassic);
+  h.advance(1.0);
+  eng::Stage::get().keyDown(eng::Key::Down);
+  h.advance(2.0);  // the piece lands, rests 0.43 s, locks; the next one comes
+  EXPECT_EQ(g->board()->model().locks(), 1);
+  EXPECT_EQ(g->currentInterval(), 1.0f);
+  EXPECT_EQ(g->board()->dropInterval, 1.0f);
+  EXPECT_GE(piece()->row(), 19) << "the new piece falls at the normal speed";
+  eng::Stage::get().keyUp(eng::Key::Down);
+  h.advance(0.1);
+  EXPECT_GE(piece()->row(), 19) << "the release starts nothing";
+  // The on-screen button keeps the game's own rule: held, it drops piece after piece.
+  h.down(h.centreOf("down"));
+  h.advance(2.0);
+  EXPECT_GE(g->board()->model().locks(), 3);
+  h.up(h.centreOf("down"));
 }
 
 TEST_F(Controls, TheSoundSwitchDecidesTheMoveSound) {

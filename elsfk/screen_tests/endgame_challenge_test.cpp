@@ -83,20 +83,30 @@ TEST_F(EndgameChallenge, ALevelWonIsSavedAndTheNextGoesOnWithTheScore) {
   ElsfkGamesScence* g = openGame(kElsfkEndgame);
   g->onAddScore(4);
   EXPECT_TRUE(visible("com_aim1"));  // the target is met; the run goes on
+  const eng::Vec2 start = h.find("com_aim1")->position();
   h.advance(1.1);
   EXPECT_TRUE(visible("com_aim"));
+  EXPECT_FALSE(visible("com_aim1"));
+  // Once it flew only the first time: every later lock that removes rows sends it again,
+  // from its starting place and at its full size.
+  g->onAddScore(1);
+  ASSERT_TRUE(visible("com_aim1"));
+  EXPECT_EQ(h.find("com_aim1")->position(), start);
+  EXPECT_FLOAT_EQ(h.find("com_aim1")->scale(), 1.0f);
+  h.advance(1.1);
+  EXPECT_FALSE(visible("com_aim1"));
   expireWithLowestEmptyRow(5);
   h.advance(2.4);
   ASSERT_TRUE(visible("winLayer"));
   EXPECT_EQ(h.text("win_aim"), "100");
-  EXPECT_EQ(h.text("win_score"), "100");
+  EXPECT_EQ(h.text("win_score"), "110");
   EXPECT_EQ(stored("canju_level"), 2);
-  EXPECT_EQ(stored("canju_score"), 100);
+  EXPECT_EQ(stored("canju_score"), 110);
   EXPECT_TRUE(h.settings().getBool("canju_cundan", false));
   ASSERT_TRUE(tapVisible("win_next"));
   h.advance(0.1);
   EXPECT_EQ(h.text("level_num"), "2");
-  EXPECT_EQ(h.text("NowP"), "100");
+  EXPECT_EQ(h.text("NowP"), "110");
   EXPECT_FALSE(eng::Stage::get().allPaused());
 }
 

@@ -2,6 +2,7 @@
 // endgame run, the revive budget and the sound switches.
 #include "engine/audio.h"
 #include "engine/menu.h"
+#include "engine/widgets.h"
 #include "screen_test_support.h"
 
 namespace elsfk_test {
@@ -55,15 +56,20 @@ TEST_F(HallTest, ContinueNeedsASavedRunAndNewStartDiscardsIt) {
   openHall();
   EXPECT_FALSE(visible("cundan"));
   ASSERT_TRUE(tapVisible("canju"));
+  // Nothing to continue: the button shows it is off and a tap does nothing.
+  auto* resume = dynamic_cast<eng::Button*>(h.find("continue"));
+  ASSERT_NE(resume, nullptr);
+  EXPECT_EQ(resume->picture(), "elsHallScene/continue_off.png");
   ASSERT_TRUE(tapVisible("continue"));
   h.advance(0.1);
-  EXPECT_EQ(screenName(), "ElsfkHallScene");  // nothing to continue
+  EXPECT_EQ(screenName(), "ElsfkHallScene");
 
   h.settings().setBool("canju_cundan", true);
   h.settings().setInt("canju_level", 4);
   openHall();
   EXPECT_TRUE(visible("cundan"));
   ASSERT_TRUE(tapVisible("canju"));
+  EXPECT_EQ(dynamic_cast<eng::Button*>(h.find("continue"))->picture(), "elsHallScene/continue.png");
   ASSERT_TRUE(tapVisible("continue"));
   h.advance(0.1);
   ASSERT_NE(game(), nullptr);

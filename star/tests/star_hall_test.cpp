@@ -4,6 +4,7 @@
 #include "engine/widgets.h"
 #include "star/star_hall_scene.h"
 #include "star/star_level.h"
+#include "star/star_level_table.h"
 #include "star/star_run.h"
 #include "star/star_store.h"
 #include "star/tests/star_screen_fixture.h"
@@ -148,6 +149,27 @@ TEST_F(Hall, TheLevelMapOpensUnlockedLevelsAndTipsLockedOnes) {
   ASSERT_NE(levelGame(), nullptr);
   EXPECT_EQ(stored(starkey::kPresentLevel), 2);
   EXPECT_EQ(levelGame()->currentLevel(), 2);
+}
+
+// The pin and the avatar of the highest unlocked level keep clear of the buttons
+// around it and stay on the screen, wherever the path turns.
+TEST_F(Hall, TheMapsPinAndAvatarTouchNoOtherButton) {
+  for (int top : {1, 3, 4, 6, 7, 40, 74, 75}) {
+    SCOPED_TRACE(top);
+    h.settings().setInt(starkey::kMaxLevel, top);
+    h.run(StarLevel::createScene());
+    h.advance(1.1);
+    for (const char* mark : {"level_marker", "level_avatar"}) {
+      const eng::Rect at = h.find(mark)->worldBounds();
+      EXPECT_GE(at.minX(), 0) << mark;
+      EXPECT_LE(at.maxX(), 540) << mark;
+      for (int other : {top - 1, top + 1}) {
+        if (other < 1 || other > kStarLevelCount) continue;
+        EXPECT_FALSE(at.intersects(h.findAny("level_" + std::to_string(other))->worldBounds())) << mark << " and "
+                                                                                                 << other;
+      }
+    }
+  }
 }
 
 TEST_F(Hall, TheMapClimbsToTheHighestUnlockedLevelAndScrollsWithTheFinger) {

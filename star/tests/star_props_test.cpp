@@ -123,6 +123,44 @@ TEST_F(Props, TheSingleRecolourKeepsTheCellItWasAimedAtWhileStarsFall) {
   EXPECT_EQ(game->invariantProblem(), "");
 }
 
+// An armed bomb or wand wears a ring until it is used or cancelled; the star the
+// wand was aimed at is ringed too, and the palette's pointer hangs over it.
+TEST_F(Props, TheArmedPropAndTheStarToRepaintAreMarkedUntilUsedOrCancelled) {
+  saveBoard(kStripes);
+  startEndless();
+  EXPECT_FALSE(visible("props_boom_armed"));
+  tapNode("props_boom");
+  EXPECT_TRUE(visible("props_boom_armed"));
+  EXPECT_FALSE(visible("props_trans_armed"));
+  tapCell(5, 5);
+  EXPECT_FALSE(visible("props_boom_armed"));
+
+  for (const char* close : {"colour_2", "palette_cancel"}) {
+    SCOPED_TRACE(close);
+    tapNode("props_trans");
+    EXPECT_TRUE(visible("props_trans_armed"));
+    tapCell(0, 4);  // the palette stands 170 to the right of this star
+    ASSERT_TRUE(visible("palette"));
+    EXPECT_TRUE(visible("props_trans_armed")) << "the wand is still in use";
+    ASSERT_TRUE(visible("trans_target"));
+    const eng::Vec2 star = cellCentre(0, 4);
+    EXPECT_NEAR(h.centreOf("trans_target").x, star.x, 0.5);
+    EXPECT_NEAR(h.centreOf("trans_target").y, star.y, 0.5);
+    EXPECT_NEAR(h.centreOf("palette_pointer").x, star.x, 0.5);
+    EXPECT_LT(h.find("palette_pointer")->worldBounds().minY(), h.find("palette")->worldBounds().minY())
+        << "the pointer hangs below the bar, towards the star";
+    tapNode(close);
+    EXPECT_FALSE(visible("props_trans_armed"));
+    EXPECT_FALSE(visible("trans_target"));
+  }
+  // Aimed at empty space the wand is spent, and its mark goes with it.
+  tapNode("props_trans");
+  ASSERT_EQ(endless()->starAt(5, 9), nullptr) << "the bomb emptied the top of this column";
+  tapCell(5, 9);
+  EXPECT_FALSE(visible("palette"));
+  EXPECT_FALSE(visible("props_trans_armed"));
+}
+
 TEST_F(Props, PaletteSitsBesideTheStar) {
   const struct {
     int column;
@@ -173,6 +211,16 @@ TEST_F(Props, AnEmptyPropOpensThePopupWhoseVideoGivesThreeMore) {
   tapNode("Button_2");
   EXPECT_FALSE(visible("prop_popup"));
   EXPECT_EQ(game->propCount(3), 0);
+
+  // The back key closes the popup first; only the next one pauses.
+  tapNode("props_stick");
+  ASSERT_TRUE(visible("prop_popup"));
+  h.back();
+  EXPECT_FALSE(visible("prop_popup"));
+  EXPECT_FALSE(game->pauseOpen());
+  EXPECT_EQ(game->propCount(3), 0);
+  h.back();
+  EXPECT_TRUE(game->pauseOpen());
 }
 
 TEST_F(Props, FromTheLevelEndOnTapsPropsPauseAndBackDoNothing) {

@@ -64,17 +64,21 @@ TEST_F(Save, ContinueAndASecondBackKeyGoOnAndDropTheEndlessSave) {
   }
 }
 
-TEST_F(Save, TheMusicSwitchStartsOnAndWritesTheSetting) {
-  h.settings().setInt(starkey::kMusicOff, 1);
-  startEndless();
-  h.back();
-  auto* toggle = dynamic_cast<eng::MenuToggle*>(h.find("music"));
-  ASSERT_NE(toggle, nullptr);
-  EXPECT_EQ(toggle->selectedIndex(), 0u);
-  tapNode("music");
-  EXPECT_EQ(stored(starkey::kMusicOff), 1);
-  tapNode("music");
-  EXPECT_EQ(stored(starkey::kMusicOff), 0);
+// The switch shows the stored setting ("音乐: 关" with the music off) and writes it.
+TEST_F(Save, TheMusicSwitchShowsAndWritesTheSetting) {
+  for (const int off : {1, 0}) {
+    SCOPED_TRACE(off);
+    h.settings().setInt(starkey::kMusicOff, off);
+    startEndless();
+    h.back();
+    auto* toggle = dynamic_cast<eng::MenuToggle*>(h.find("music"));
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_EQ(toggle->selectedIndex(), static_cast<size_t>(off));
+    tapNode("music");
+    EXPECT_EQ(stored(starkey::kMusicOff), 1 - off);
+    tapNode("music");
+    EXPECT_EQ(stored(starkey::kMusicOff), off);
+  }
 }
 
 TEST_F(Save, AStaleWinBackNoLongerThrowsAwayALaterSave) {

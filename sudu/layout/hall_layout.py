@@ -21,7 +21,7 @@ INK = [33, 64, 107]
 WHITE = [255, 255, 255]
 DIM = [20, 40, 70, 150]
 KINDS = ["four", "six", "nine", "x"]
-INTRO = ("· 选择一种棋盘：四宫、六宫、九宫或 X 数独\n"
+INTRO = ("· 选择棋盘：四宫、六宫、九宫或 X 数独\n"
          "· 点一个空格，再点下面的数字填进去\n"
          "· 每行、每列、每宫的数字都不能重复\n"
          "· X 数独的两条对角线也不能重复\n"
@@ -49,7 +49,8 @@ def layout():
     intro = node("Panel", "panel_jieshao", (0, 0), size=[W, H], fill="solid", fillColor=DIM, visible=False,
                  touchEnabled=True, children=[
                      sprite("jieshao_box", f"{HALL}/jieshao_box.png", (360, 640)),
-                     text("jieshao_text", INTRO, (360, 610), 30, INK, area=[540, 480], hAlign="left"),
+                     # Inset from the box's rim, each line on a line of its own.
+                     text("jieshao_text", INTRO, (370, 610), 28, INK, area=[500, 480], hAlign="left"),
                      pair("jieshao_back", "jieshao_back", (640, 1000)),
                  ])
     return node("Node", "suduHallNode", (0, 0), size=[W, H], children=[

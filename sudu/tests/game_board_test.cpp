@@ -24,8 +24,8 @@ TEST_F(SuduTest, ANewGameShowsTheQuestionAndSelectsItsLastEmptyCell) {
   EXPECT_EQ(cellPicture(1), "suduGame/numBg.png");
   EXPECT_EQ(h.text("sudu_title"), "四宫");
   EXPECT_EQ(h.text("sudu_level"), "1");
-  EXPECT_EQ(h.text("sudu_minutes"), "0");
-  EXPECT_EQ(h.text("sudu_seconds"), "0");
+  EXPECT_EQ(h.text("sudu_minutes"), "00");
+  EXPECT_EQ(h.text("sudu_seconds"), "00");
   EXPECT_EQ(countHost("showBannerStatic"), 1);
 }
 
@@ -48,6 +48,47 @@ TEST_F(SuduTest, CellsSitWhereEachKindPutsThem) {
   EXPECT_FLOAT_EQ(SuduGameScene::gridSetScale(200), 0.74f);
   EXPECT_FLOAT_EQ(SuduGameScene::gridSetScale(204), 0.32f);
   EXPECT_FLOAT_EQ(SuduGameScene::gridSetScale(206), 0.32f);
+}
+
+// Heavy box borders: one between every two neighbouring cells of different boxes
+// and at both outer edges, none between cells of one box, none over a cell.
+TEST_F(SuduTest, BoxBordersStandBetweenTheBoxesOfEveryKind) {
+  struct Case {
+    KindId kind;
+    int boxAlongX, boxAlongY;  // cells of a box along the screen's x and y
+  };
+  for (Case k : {Case{KindId::Four, 2, 2}, {KindId::Six, 3, 2}, {KindId::Nine, 3, 3}, {KindId::X, 3, 3}}) {
+    const sudu::Kind& kind = sudu::kind(k.kind);
+    SCOPED_TRACE(kind.name);
+    const int n = kind.n;
+    const std::vector<suduBoard::BoxLine> lines = suduBoard::boxLines(kind, 960);
+    auto pos = [&](int r, int c) { return suduBoard::cellPosition(kind, r, c, 960); };
+    const float pitch = pos(1, 0).x - pos(0, 0).x;
+    // Lines lying across the stretch from a to b of one axis (x when alongX).
+    auto linesBetween = [&](float a, float b, bool alongX) {
+      int count = 0;
+      for (const auto& l : lines) {
+        const float at = alongX ? l.centre.x : l.centre.y;
+        const float half = (alongX ? l.size.width : l.size.height) / 2;
+        const float length = alongX ? l.size.height : l.size.width;
+        if (length > pitch * n && at - half > a && at + half < b) ++count;
+      }
+      return count;
+    };
+    const float body = 0.45f * pitch;  // the drawn part of a cell, short of its pitch
+    for (int i = -1; i < n; ++i) {
+      const float ax = i < 0 ? -1e4f : pos(i, 0).x + body, bx = i + 1 == n ? 1e4f : pos(i + 1, 0).x - body;
+      const float ay = i < 0 ? -1e4f : pos(0, i).y + body, by = i + 1 == n ? 1e4f : pos(0, i + 1).y - body;
+      EXPECT_EQ(linesBetween(ax, bx, true), (i + 1) % k.boxAlongX == 0 ? 1 : 0) << "after x " << i;
+      EXPECT_EQ(linesBetween(ay, by, false), (i + 1) % k.boxAlongY == 0 ? 1 : 0) << "after y " << i;
+    }
+    EXPECT_EQ(lines.size(), static_cast<size_t>(n / k.boxAlongX + n / k.boxAlongY + 2));
+    for (const auto& l : lines) EXPECT_GE(std::min(l.size.width, l.size.height), 4.0f) << "heavier than a cell's rim";
+    openGame(k.kind, 1);
+    int shown = 0;
+    eng::Stage::get().visit([&](eng::Node* node, int) { shown += node->name() == "sudu_box_line"; });
+    EXPECT_EQ(shown, static_cast<int>(lines.size()));
+  }
 }
 
 TEST_F(SuduTest, ATouchSelectsOnlyStrictlyInsideAnEditableCell) {

@@ -10,11 +10,11 @@ using sudu::KindId;
 TEST_F(SuduTest, TheClockRunsAcrossAMinute) {
   SuduGameScene* g = openGame(KindId::Six, 1);
   h.advance(59.01);
-  EXPECT_EQ(h.text("sudu_minutes"), "0");
+  EXPECT_EQ(h.text("sudu_minutes"), "00");
   EXPECT_EQ(h.text("sudu_seconds"), "59");
   h.advance(1.0);
-  EXPECT_EQ(h.text("sudu_minutes"), "1");
-  EXPECT_EQ(h.text("sudu_seconds"), "0");
+  EXPECT_EQ(h.text("sudu_minutes"), "01");
+  EXPECT_EQ(h.text("sudu_seconds"), "00");
   EXPECT_EQ(g->elapsed(), 60);
 }
 

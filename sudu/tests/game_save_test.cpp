@@ -19,8 +19,8 @@ TEST_F(SuduTest, ALeftGameContinuesWithItsCellsAndClock) {
   EXPECT_EQ(cellDigit(cells[10]), "8");
   EXPECT_EQ(cellDigit(cells[1]), "");
   EXPECT_EQ(g->elapsed(), 65);
-  EXPECT_EQ(h.text("sudu_minutes"), "1");
-  EXPECT_EQ(h.text("sudu_seconds"), "5");
+  EXPECT_EQ(h.text("sudu_minutes"), "01");
+  EXPECT_EQ(h.text("sudu_seconds"), "05");
   h.advance(1.01);
   EXPECT_EQ(g->elapsed(), 66);
 }
@@ -46,7 +46,7 @@ TEST_F(SuduTest, ANewGameOverASaveStartsFromTheQuestion) {
   SuduGameScene* g = openGame(KindId::Four, 7, /*saved=*/false);
   for (int i : editableCells()) EXPECT_EQ(cellDigit(i), "") << i;
   EXPECT_EQ(g->elapsed(), 0);
-  EXPECT_EQ(h.text("sudu_seconds"), "0");
+  EXPECT_EQ(h.text("sudu_seconds"), "00");
 }
 
 TEST_F(SuduTest, ARestoredGameNeverOverwritesAGivenCell) {

@@ -38,7 +38,10 @@ TEST_F(MissingLevel, GoesBackToTheListWithOneLogLineAndSavesNothing) {
   // The empty board, which one erase would "win", takes no input and makes way
   // for the list at the next frame.
   openGame(sudu::KindId::Four, 3);
-  EXPECT_TRUE(h.logged("four level 3 has no puzzle"));
+  int lines = 0;
+  for (const std::string& line : h.logs()) lines += line.find("level 3") != std::string::npos;
+  EXPECT_EQ(lines, 1);
+  EXPECT_TRUE(h.logged("four: level 3 not loaded, sudu/puzzles/four.txt has no level 3 (it holds 161 levels"));
   h.key(eng::Key::Digit0);
   h.frame();
   EXPECT_EQ(screenOnStage(), "SuduSelectLevel");

@@ -108,6 +108,13 @@ bool FrameRenderer::coversTarget(const DrawItem& item, const Affine& t) {
          box.maxY() >= static_cast<float>(height_);
 }
 
+void FrameRenderer::forgetPictures() {
+  textures_.clear([this](const PremultipliedImage* picture) {
+    if (scaled_) scaled_->forget(picture);
+  });
+  texts_.clear();
+}
+
 void FrameRenderer::draw(const DrawList& list, int width, int height) {
   drawArea(list, width, height, SDL_Rect{0, 0, width, height});
 }

@@ -40,6 +40,10 @@ class FrameRenderer {
   void setDrawThreads(int threads) { drawThreads_ = std::max(1, threads); }
   int drawThreads() const { return drawThreads_; }
 
+  // A GPU that lost its textures (a lost GL context): every picture and text
+  // is let go, and each loads again from the assets when next drawn.
+  void forgetPictures();
+
   TextureCache& textures() { return textures_; }
   TextCache& texts() { return texts_; }
   // Software renderers only; else null.

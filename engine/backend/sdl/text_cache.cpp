@@ -38,9 +38,13 @@ SDL_Texture* TextCache::textureFor(const TextImage& image) {
   return image.texture;
 }
 
-TextCache::~TextCache() {
+TextCache::~TextCache() { clear(); }
+
+void TextCache::clear() {
   for (auto& e : order_)
     if (e.image.texture) SDL_DestroyTexture(e.image.texture);
+  order_.clear();
+  index_.clear();
 }
 
 const TextImage& TextCache::get(const TextRequest& request) {

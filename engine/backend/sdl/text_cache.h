@@ -52,6 +52,8 @@ class TextCache {
   SDL_Texture* textureFor(const TextImage& image);
   // Once per frame, after drawing: lets go of what was not drawn lately.
   void endFrame();
+  // Lets go of every text.
+  void clear();
   size_t size() const { return order_.size(); }
   // How many times a text was rendered (cache misses).
   unsigned long renders() const { return renders_; }

@@ -152,6 +152,10 @@ class Window {
       debug("window %dx%d, renderer %s%s", size.width, size.height, info.name,
           (info.flags & SDL_RENDERER_PRESENTVSYNC) ? " with vsync" : "");
     frame_ = std::make_unique<FrameRenderer>(renderer_);
+    // A GPU holds each picture as its texture alone: when its context is lost
+    // with them, they load again from the assets. (Watched here, beside the
+    // loop's own events, so the loop needs no word of it.)
+    SDL_AddEventWatch(&Window::watchReset, this);
     if (FrameCheck::asked()) {
       if (partialFrames())
         check_ = std::make_unique<FrameCheck>();
@@ -162,6 +166,7 @@ class Window {
   }
 
   ~Window() {
+    SDL_DelEventWatch(&Window::watchReset, this);
     frame_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -185,6 +190,11 @@ class Window {
   // pixels differ from the list drawn whole ("" when they agree).
   std::string show(const DrawList& list, const DrawList* shown, Size pixels) {
     const int w = static_cast<int>(pixels.width), h = static_cast<int>(pixels.height);
+    if (lostTextures_) {
+      lostTextures_ = false;
+      frame_->forgetPictures();
+      shown = nullptr;
+    }
     if (!shown || !partialFrames()) {
       frame_->draw(list, w, h);
       SDL_RenderPresent(renderer_);
@@ -198,6 +208,12 @@ class Window {
   }
 
  private:
+  static int watchReset(void* self, SDL_Event* e) {
+    if (e->type == SDL_RENDER_DEVICE_RESET || e->type == SDL_RENDER_TARGETS_RESET)
+      static_cast<Window*>(self)->lostTextures_ = true;
+    return 0;
+  }
+
   // A software renderer keeps the window's pixels from frame to frame, so a
   // frame may redraw only a part; a GPU's back buffer is not kept.
   bool partialFrames() const {
@@ -209,6 +225,7 @@ class Window {
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<FrameRenderer> frame_;
   std::unique_ptr<FrameCheck> check_;  // STAR_CHECK_FRAMES
+  bool lostTextures_ = false;
 };
 
 int loop(const WindowOptions& options, const std::function<void()>& start) {

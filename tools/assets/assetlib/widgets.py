@@ -325,7 +325,8 @@ def icon_only(c, w, h, colour, name, *, edge=None):
 
 def grid(c, w, h, n, colour, *, line="#ffffff", radius=0.04, groups=0):
     """A board of n x n cells on a rounded plate; every `groups`-th line is drawn bolder
-    (sudoku boxes)."""
+    (sudoku boxes). `groups` may be a pair (across, down) for boxes that are not square:
+    every across-th column line and every down-th row line."""
     m = min(w, h) * 0.02
     plate = shapes.rounded_rect(m, m, w - 2 * m, h - 2 * m, radius * min(w, h))
     shapes.blob(c, plate, colour, m, h - m, edge_width=max(1.5, m), shadow_blur=m, shadow_dy=m * 0.5,
@@ -334,15 +335,19 @@ def grid(c, w, h, n, colour, *, line="#ffffff", radius=0.04, groups=0):
     plate(c)
     c.clip()
     cw, ch = (w - 2 * m) / n, (h - 2 * m) / n
+    across, down = groups if isinstance(groups, tuple) else (groups, groups)
     for i in range(1, n):
-        bold = groups and i % groups == 0
-        c.set_line_width(max(1.0, m * (1.2 if bold else 0.45)))
-        c.set_source_rgba(*alpha(line, 0.8 if bold else 0.45))
-        c.move_to(m + i * cw, m)
-        c.line_to(m + i * cw, h - m)
-        c.move_to(m, m + i * ch)
-        c.line_to(w - m, m + i * ch)
-        c.stroke()
+        bolds = (bool(across) and i % across == 0, bool(down) and i % down == 0)
+        # A column line and a row line of one weight go in one stroke.
+        lines = [((m + i * cw, m), (m + i * cw, h - m)), ((m, m + i * ch), (w - m, m + i * ch))]
+        strokes = [(bolds[0], lines)] if bolds[0] == bolds[1] else [(bolds[0], lines[:1]), (bolds[1], lines[1:])]
+        for bold, segments in strokes:
+            c.set_line_width(max(1.0, m * (1.2 if bold else 0.45)))
+            c.set_source_rgba(*alpha(line, 0.8 if bold else 0.45))
+            for start, end in segments:
+                c.move_to(*start)
+                c.line_to(*end)
+            c.stroke()
     c.restore()
 
 

@@ -326,6 +326,8 @@ def saved_run(c, W, H):
 picture("elsHallScene/panel.png", 620, 760, w.panel, P.cream, border=P.purple)
 pair("elsHallScene/new_start", 380, 100, w.button, P.green, "新的开始", icon="play")
 pair("elsHallScene/continue", 380, 100, w.button, P.blue, "继续残局", icon="refresh")
+# Shown while there is no saved run to go on with.
+picture("elsHallScene/continue_off.png", 380, 100, w.button, P.gray, "继续残局", icon="refresh")
 pair("elsHallScene/close", 80, 80, w.round_button, P.red, "close")
 for k, label in enumerate(CHALLENGE_NAMES, 1):
     pair(f"elsHallScene/but_{k}", 200, 96, w.button, CELLS[k - 1], label, icon="star")

@@ -238,13 +238,18 @@ pair("star/game/yes.png", "star/game/yes1.png", 220, 84, w.button, P.green, "确
 pair("star/game/again.png", "star/game/again1.png", 260, 88, w.button, P.orange, "再试一次", icon="refresh")
 pair("over/continue.png", "over/continue_1.png", 280, 92, w.button, P.green, "继续", icon="play")
 pair("over/close.png", "over/close_1.png", 72, 72, w.round_button, P.red, "close")
-pair("over/next.png", "over/next_1.png", 150, 80, w.button, P.green, "下一关", icon="play")
-pair("over/back.png", "over/back_1.png", 150, 80, w.button, P.blue, "地图", icon="home")
-pair("over/again.png", "over/again_1.png", 150, 80, w.button, P.orange, "重玩", icon="refresh")
+# The buttons of one popup share one word size, so the longer "下一关" is not set smaller.
+LEVEL_END = w.row_label_size(162, 80, ["下一关", "地图", "重玩"])
+pair("over/next.png", "over/next_1.png", 162, 80, w.button, P.green, "下一关", icon="play", label_size=LEVEL_END)
+pair("over/back.png", "over/back_1.png", 162, 80, w.button, P.blue, "地图", icon="home", label_size=LEVEL_END)
+pair("over/again.png", "over/again_1.png", 162, 80, w.button, P.orange, "重玩", icon="refresh", label_size=LEVEL_END)
 pair("over/cls.png", "over/cls1.png", 80, 80, w.round_button, P.red, "close")
-pair("over/btn_home.png", "over/btn_home_1.png", 240, 96, w.button, P.blue, "返回", icon="home")
-pair("over/btn_next.png", "over/btn_next_1.png", 240, 96, w.button, P.green, "下一关", icon="play")
-pair("over/btn_again.png", "over/btn_again_1.png", 240, 96, w.button, P.orange, "再来", icon="refresh")
+ENDLESS_END = w.row_label_size(240, 96, ["返回", "下一关", "再来"])
+pair("over/btn_home.png", "over/btn_home_1.png", 240, 96, w.button, P.blue, "返回", icon="home", label_size=ENDLESS_END)
+pair("over/btn_next.png", "over/btn_next_1.png", 240, 96, w.button, P.green, "下一关", icon="play",
+     label_size=ENDLESS_END)
+pair("over/btn_again.png", "over/btn_again_1.png", 240, 96, w.button, P.orange, "再来", icon="refresh",
+     label_size=ENDLESS_END)
 pair("star/popup/btn_video.png", "star/popup/btn_video_1.png", 320, 96, w.button, P.green, "看视频领取", icon="play")
 pair("star/popup/btn_close.png", "star/popup/btn_close_1.png", 72, 72, w.round_button, P.red, "close")
 pair("star/starUI/but1.png", "star/starUI/but1_1.png", 380, 116, w.button, P.orange, "开始游戏", icon="play")
@@ -287,15 +292,46 @@ pair("star/game/props_trans.png", "star/game/props_trans1.png", 88, 88, prop, P.
 picture("star/game/red_dot.png", 32, 32, w.badge, P.red)
 
 
-@picture("star/game/menu_Text1.png", 360, 76)
+@picture("star/game/menu_Text1.png", 360, 64)
 def palette_bar(c, W, H):
-    # The bar the five colours and the cancel button sit on.
+    # The bar the five colours and the cancel button sit on; its pointer is a
+    # picture of its own, hung over the star being repainted.
     body = shapes.rounded_rect(3, 3, W - 6, H - 6, 22)
     shapes.shadow(c, body, dy=3, blur=5, strength=0.35)
     shapes.fill(c, body, shapes.vertical_gradient(0, H, [(0.0, lighten(P.cream, 0.3)), (1.0, P.cream)]))
     shapes.outline(c, body, darken(P.purple, 0.2), 3)
-    tip = shapes.polygon([(W / 2.0 - 12, H - 4), (W / 2.0 + 12, H - 4), (W / 2.0, H + 8)])
+
+
+@picture("star/game/menu_tip.png", 30, 18)
+def palette_pointer(c, W, H):
+    tip = shapes.polygon([(2, 0), (W - 2, 0), (W / 2.0, H - 2)])
     shapes.fill(c, tip, P.cream)
+    shapes.outline(c, tip, darken(P.purple, 0.2), 2.5)
+    # The bar's own edge is not drawn across the pointer's root.
+    c.rectangle(3, 0, W - 6, 2.5)
+    c.set_source_rgba(*alpha(P.cream, 1.0))
+    c.fill()
+
+
+def ring(c, W, H, colour, width):
+    """A glowing ring: the mark of an armed prop, or of the star about to be repainted."""
+    r = min(W, H) / 2.0 - width
+    shapes.fill(c, shapes.circle(W / 2.0, H / 2.0, r + width), shapes.radial(W / 2.0, H / 2.0, r + width, [
+        (0.0, alpha(colour, 0.0)), (0.7, alpha(colour, 0.0)), (0.85, alpha(colour, 0.55)), (1.0, alpha(colour, 0.0))]))
+    c.new_path()
+    c.arc(W / 2.0, H / 2.0, r, 0, 2 * math.pi)
+    c.set_source_rgba(*alpha(colour, 1.0))
+    c.set_line_width(width * 0.6)
+    c.stroke()
+    c.new_path()
+    c.arc(W / 2.0, H / 2.0, r, 0, 2 * math.pi)
+    c.set_source_rgba(*alpha(P.white, 0.9))
+    c.set_line_width(width * 0.22)
+    c.stroke()
+
+
+picture("star/game/prop_armed.png", 120, 120, ring, P.gold, 10)
+picture("star/game/trans_target.png", 96, 96, ring, P.gold, 9)
 
 
 # ---------------------------------------------------------------- level map

@@ -83,7 +83,8 @@ picture(f"{GAME}/numBg.png", 160, 160, _cell, P.given)
 picture(f"{GAME}/select.png", 160, 160, _cell, P.cell)
 picture(f"{GAME}/bg_1.png", 160, 160, _cell, lighten(P.accent, 0.62))
 picture(f"{GAME}/red.png", 160, 160, _cell, P.conflict, ring=darken(P.conflict, 0.45))
-picture(f"{GAME}/select1.png", 160, 160, _cell, P.select, ring=P.accent)
+# The selection in mint: apart from the peach of the X diagonals and the red of a conflict.
+picture(f"{GAME}/select1.png", 160, 160, _cell, lighten(P.mint, 0.45), ring=darken(P.mint, 0.35))
 
 
 @picture(f"{GAME}/red_falg.png", 48, 48)
@@ -265,7 +266,8 @@ def _kind_card(c, W, H, n, label, colour, *, diagonal=False, pressed=False):
     s = W * 0.5
     c.save()
     c.translate(W / 2 - s / 2, 30 + down)
-    w.grid(c, s, s, n, P.white, line=darken(colour, 0.2), groups=3 if n == 9 else 2 if n == 4 else 0)
+    # A six box is three cells wide and two high on screen.
+    w.grid(c, s, s, n, P.white, line=darken(colour, 0.2), groups=3 if n == 9 else 2 if n == 4 else (3, 2))
     if diagonal:
         _cross(c, 6, s - 6, 5, 0.85)
     c.restore()
