@@ -4,9 +4,13 @@
 // English text overflows the box, button or picture it is drawn in where the
 // Chinese text fits (measured with the fonts the window draws with). A monkey
 // then plays each game in English, failing on any Chinese shown.
+//
+//   STAR_SCREEN_SHOTS=DIR every_screen_language_tests   also writes each screen it reaches
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
@@ -84,7 +88,14 @@ void overflows(eng::Node* n, std::set<std::string>& out) {
     eng::Size need = eng::measureText(s.text, s.font, s.size);
     // A text in a box of its own breaks its lines at the box's width.
     bool boxed = !dynamic_cast<eng::Button*>(n) && (std::abs(need.width - room.width) > 1 || std::abs(need.height - room.height) > 1);
-    if (boxed) need = eng::sdl::measureBoxedTextTtf(s.text, s.font, s.size, room.width);
+    if (boxed) {
+      eng::Size broken = eng::sdl::measureBoxedTextTtf(s.text, s.font, s.size, room.width);
+      // Lines written whole and broken by the box read badly, even where they fit.
+      if (broken.height > need.height + 1)
+        out.insert(pathOf(n) + ": \"" + s.text + "\" breaks lines written whole, at " +
+                   std::to_string(int(room.width)) + " wide");
+      need = broken;
+    }
     // Below the last line a font keeps blank room for descenders and leading:
     // a text that much taller than its box shows nothing outside it.
     if (need.width > room.width + 1 || (boxed && need.height > room.height * 1.05f + 1)) {
@@ -102,10 +113,19 @@ void overflows(eng::Node* n, std::set<std::string>& out) {
   for (auto& c : n->children()) overflows(c.get(), out);
 }
 
+// What a screen shows, to tell screens apart: its visible pictures and texts.
+std::string looks(eng::Node* n) {
+  if (!n->visible()) return "";
+  std::string out = n->shownPicture() + "|" + n->shownText() + ";";
+  for (auto& c : n->children()) out += looks(c.get());
+  return out;
+}
+
 struct Seen {
   std::map<std::string, std::set<std::string>> overflows;  // by the taps that led there
   std::vector<std::string> chinese;                        // Chinese shown in English
   int screens = 0;
+  std::set<std::string> looks;  // of the screens written for STAR_SCREEN_SHOTS
 };
 
 // Every screen within kDepth taps of the entry, on a fresh store each time.
@@ -139,6 +159,15 @@ Seen explore(const std::string& entry, const std::string& language) {
     }
     if (!reached || !eng::Stage::get().scene()) continue;
     ++seen.screens;
+    // STAR_SCREEN_SHOTS=DIR writes each different screen once, to look at.
+    if (const char* dir = std::getenv("STAR_SCREEN_SHOTS"); dir && *dir) {
+      if (seen.looks.insert(looks(eng::Stage::get().scene())).second) {
+        std::string name = entry + "-" + language + "-" + std::to_string(seen.looks.size()) + ".png";
+        eng::sdl::saveScreenshot(std::string(dir) + "/" + name);
+        std::FILE* index = std::fopen((std::string(dir) + "/index.txt").c_str(), "a");
+        if (index) std::fprintf(index, "%s %s\n", name.c_str(), key.c_str()), std::fclose(index);
+      }
+    }
     overflows(eng::Stage::get().scene(), seen.overflows[key]);
     for (const std::string& problem : eng::checkInvariants())
       if (problem.find("Chinese shown") != std::string::npos) seen.chinese.push_back(key + ": " + problem);
