@@ -91,8 +91,8 @@ void TextureCache::endFrame(const std::function<void(const PremultipliedImage*)>
 TextureCache::Held TextureCache::load(const std::string& picture) {
   Held held;
   Picture& out = held.picture;
-  AssetMiss why = AssetMiss::Missing;
-  SDL_RWops* file = picture.empty() ? nullptr : openAssetRW(picture, why);
+  AssetMiss miss = AssetMiss::Missing;
+  SDL_RWops* file = picture.empty() ? nullptr : openAssetRW(picture, miss);
   if (!picture.empty() && !file) {
     // Missing, or a FIFO or a directory the decoder would block on or misread.
     if (firstFailure(picture)) log("picture not drawn: %s (not a readable file)", picture.c_str());
