@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 bool holdsAssets(const std::string& dir) {
   std::error_code ec;
-  return fs::is_directory(dir, ec) && fs::is_regular_file(fs::path(dir) / "fonts" / "fonts.map", ec);
+  return fs::is_directory(dir, ec) && fs::is_regular_file(fs::path(dir) / kAssetRootMark, ec);
 }
 
 }  // namespace
@@ -28,7 +28,10 @@ AssetRootSearch findAssetRoot(const std::string& optionDir, const std::string& e
   AssetRootSearch s;
   auto only = [&s](const std::string& dir) {
     s.tried.push_back(dir);
-    if (holdsAssets(dir)) s.root = dir;
+    if (holdsAssets(dir)) {
+      s.root = dir;
+      s.found = true;
+    }
     return s;
   };
   if (!optionDir.empty()) return only(optionDir);
@@ -40,6 +43,7 @@ AssetRootSearch findAssetRoot(const std::string& optionDir, const std::string& e
     s.tried.push_back(dir);
     if (holdsAssets(dir)) {
       s.root = dir;
+      s.found = true;
       break;
     }
   }

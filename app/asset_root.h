@@ -4,15 +4,20 @@
 #include <string>
 #include <vector>
 
+// The file every asset tree has: a place holds the assets when it holds this.
+inline constexpr const char* kAssetRootMark = "fonts/fonts.map";
+
 struct AssetRootSearch {
-  std::string root;                // empty when none was found
+  bool found = false;
+  std::string root;                // the directory found (empty: not found)
   std::vector<std::string> tried;  // every place looked at, in order
 };
 
 // In order: the --assets directory when given (then it alone), else
 // $STAR_ASSET_DIR when set (then it alone), else next to the executable: the
 // install prefix's share/starhall, then the build tree's assets/. A place
-// counts when it is a directory holding the font map every asset tree has.
+// counts when it is a directory holding kAssetRootMark. (A phone needs none
+// of these: its assets are in the app's asset store.)
 AssetRootSearch findAssetRoot(const std::string& optionDir, const std::string& executableDir);
 
 // The directory of the running executable ("" when it cannot be told).

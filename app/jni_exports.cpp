@@ -6,13 +6,22 @@
 
 #include "app/jni_helper.h"
 #include "engine/backend/jni/java_vm.h"
+#include "engine/backend/jni/jni_java_bridge.h"
 
 extern "C" {
 
 // The host calls the game on the VM it loaded it into; the game's own calls
-// into the host go through that VM too.
+// into the host go through that VM too. Here, on the thread that loads the
+// library, FindClass sees the host's own class loader; the game's thread may
+// not (on a phone it sees only the boot loader), so the host's classes are
+// found now and kept.
 JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
   eng::jni::keepJavaVm(vm);
+  void* env = nullptr;
+  if (vm->GetEnv(&env, JNI_VERSION_1_6) == JNI_OK && env) {
+    eng::jni::rememberHostClasses(static_cast<JNIEnv*>(env),
+                                  {"com/brontel/util/JNIHelper", "com/brontel/AppHandler", "com/brontel/AdManager"});
+  }
   return JNI_VERSION_1_6;
 }
 

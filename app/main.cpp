@@ -1,7 +1,8 @@
-// starhall_main, the game's run from a command line, inside libstarhall.so
-// (the executable's main is app/executable.cpp). The composition root: it
-// alone knows every game, picks the host and the backend, and starts GameApp.
-#include "app/starhall_main.h"
+// SDL_main, the game's one entry inside libstarhall.so (the executable's main
+// is app/executable.cpp; a phone's SDL glue calls it too). The composition
+// root: it alone knows every game, picks the host and the backend, and
+// starts GameApp.
+#include "app/entry.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +16,9 @@
 #include "app/host_select.h"
 #include "app/language_choice.h"
 #include "app/options.h"
+#include "app/progress_place.h"
+#include "engine/backend/sdl/asset_files.h"
+#include "engine/backend/sdl/platform_paths.h"
 #include "engine/backend/sdl/frame_check.h"
 #include "engine/backend/sdl/preferred_locales.h"
 #include "engine/backend/sdl/sdl_window.h"
@@ -99,12 +103,30 @@ int runHeadless(const Options& o, GameApp& app) {
   return ok ? 0 : 1;
 }
 
+// The place for progress when --data-dir does not name one: the phone's
+// private storage, else the desktop's XDG place. Empty after one line on
+// stderr when there is none.
+std::string progressDir() {
+  std::string dir, error;
+  if (!eng::sdl::platformPrefPath(dir, error)) {
+    ProgressPlace place = desktopProgressPlace(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    dir = place.dir;
+    error = place.refusal;
+  }
+  if (dir.empty()) std::fprintf(stderr, "starhall: %s\n", error.c_str());
+  return dir;
+}
+
 }  // namespace
 
-int starhall_main(int argc, char** argv) {
+int SDL_main(int argc, char* argv[]) {
+  // A host may pass nothing at all, not even the program's name.
+  std::vector<std::string> args;
+  for (int i = 1; argv && i < argc; ++i)
+    if (argv[i]) args.emplace_back(argv[i]);
   Options o;
   std::string error;
-  if (!parseOptions(std::vector<std::string>(argv + 1, argv + argc), o, error)) {
+  if (!parseOptions(args, o, error)) {
     std::fprintf(stderr, "starhall: %s\n%s", error.c_str(), usage().c_str());
     return 2;
   }
@@ -118,8 +140,17 @@ int starhall_main(int argc, char** argv) {
   }
   // A run shows warnings and errors; what the game is doing only when asked.
   eng::setLogVerbose(o.verbose);
+  // Every asset is read through SDL's file layer, which on a phone reads the
+  // app's asset store by relative path.
+  eng::sdl::installAssetStore();
   AssetRootSearch assets = findAssetRoot(o.assetDir, executableDir());
-  if (assets.root.empty()) {
+  if (!assets.found && o.assetDir.empty() && eng::sdl::platformHasAssetStore()) {
+    // The app's asset store: relative paths, no root.
+    eng::setAssetRoot("");
+    assets.tried = {"the app's asset store"};
+    assets.found = eng::assetExists(kAssetRootMark);
+  }
+  if (!assets.found) {
     std::string tried;
     for (const std::string& dir : assets.tried) tried += (tried.empty() ? "" : ", ") + dir;
     std::fprintf(stderr, "starhall: no game assets found (looked in %s); give their directory with --assets DIR\n",
@@ -155,7 +186,9 @@ int starhall_main(int argc, char** argv) {
   if (o.monkey && o.dataDir.empty()) {
     eng::settings().openInMemory();
   } else {
-    eng::settings().open(o.dataDir.empty() ? defaultDataDir() : o.dataDir);
+    const std::string dir = o.dataDir.empty() ? progressDir() : o.dataDir;
+    if (dir.empty()) return 2;
+    eng::settings().open(dir);
   }
   if (!selectHost(o.host)) {
     std::fprintf(stderr, "starhall: cannot use the host \"%s\"\n", o.host.c_str());

@@ -104,11 +104,3 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
 }
 
 std::string versionText() { return std::string("starhall ") + STAR_VERSION + "\n"; }
-
-std::string defaultDataDir() {
-  const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg && *xdg == '/') return std::string(xdg) + "/starhall";
-  const char* home = std::getenv("HOME");
-  if (home && *home) return std::string(home) + "/.local/share/starhall";
-  return ".starhall";
-}

@@ -5,7 +5,7 @@
 
 struct Options {
   bool headless = false;
-  std::string dataDir;      // empty: the XDG data directory
+  std::string dataDir;      // empty: the platform's place (app/progress_place.h)
   std::string assetDir;     // empty: the built-in asset root
   std::string script;       // replay this script (headless unless --window)
   std::string screenshot;   // after the script (or the first frame), write a PNG
@@ -27,5 +27,3 @@ bool parseOptions(const std::vector<std::string>& args, Options& out, std::strin
 std::string usage();
 // "starhall VERSION", the project's version.
 std::string versionText();
-// $XDG_DATA_HOME/starhall, else ~/.local/share/starhall.
-std::string defaultDataDir();

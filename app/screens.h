@@ -11,13 +11,16 @@
 
 namespace screens {
 
-// The names in use. A game adds its own here when it joins the hub.
-inline constexpr const char* kHub = "hub";               // the main hall
-inline constexpr const char* kMallowGame = "mallow.game"; // the main block game
-inline constexpr const char* kStarHall = "star.hall";
-inline constexpr const char* kSuduHall = "sudu.hall";
-inline constexpr const char* kElsfkHall = "elsfk.hall";
-inline constexpr const char* kFlowEntry = "flow.entry";   // the line-connect game's first screen
+// The names in use, one per game's entry screen. A game adds its own here
+// when it joins the hub. The games table of README.md says which directory,
+// hub button, rules library and tools go with each.
+//   name          directory  hub button          screen
+inline constexpr const char* kHub = "hub";                // mallow/hall  (first screen)  mallowHallScene
+inline constexpr const char* kMallowGame = "mallow.game"; // mallow/game  start, continue  mallowGameLayer
+inline constexpr const char* kStarHall = "star.hall";     // star/        star             StarHallScene (pop-star)
+inline constexpr const char* kSuduHall = "sudu.hall";     // sudu/        sudu             SuduHallScene (sudoku)
+inline constexpr const char* kElsfkHall = "elsfk.hall";   // elsfk/       elsfk            ElsfkHallScene (falling blocks)
+inline constexpr const char* kFlowEntry = "flow.entry";   // flow/        lianxian         CFlowManagement::goLoadLayer (line-connect)
 
 // Makes a new scene, ready for Stage::replace.
 using Factory = std::function<eng::Node*()>;

@@ -7,6 +7,7 @@ add_library(star_app STATIC
   ${CMAKE_CURRENT_LIST_DIR}/options.cpp
   ${CMAKE_CURRENT_LIST_DIR}/language_choice.cpp
   ${CMAKE_CURRENT_LIST_DIR}/asset_root.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/progress_place.cpp
   ${CMAKE_CURRENT_LIST_DIR}/screens.cpp
   ${CMAKE_CURRENT_LIST_DIR}/stored_number.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gold_coin.cpp)
@@ -38,7 +39,7 @@ cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL star_link_games)
 if(TARGET star_sdl)
   # libstarhall.so: the whole native core (engine, backends, host bridge,
   # shell, games) as the library a phone host loads. Everything in it is
-  # hidden but the JNI surface and starhall_main; starhall is a thin
+  # hidden but the JNI surface and the one entry SDL_main; starhall is a thin
   # executable over it, next to it in the build tree. The tests link the
   # static libraries instead.
   add_library(starhall_library SHARED ${CMAKE_CURRENT_LIST_DIR}/main.cpp)

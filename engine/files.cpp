@@ -4,11 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <streambuf>
 
 #include "engine/log.h"
 #include "engine/text_catalog.h"
@@ -21,6 +23,80 @@ std::string& root() {
     return std::string(env && *env ? env : "");
   }();
   return r;
+}
+
+class FileDescriptorAsset : public AssetFile {
+ public:
+  explicit FileDescriptorAsset(int fd) : fd_(fd) {}
+  ~FileDescriptorAsset() override { ::close(fd_); }
+  size_t read(char* into, size_t n) override {
+    for (;;) {
+      ssize_t got = ::read(fd_, into, n);
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) {
+        failed_ = true;
+        return 0;
+      }
+      return static_cast<size_t>(got);
+    }
+  }
+  bool failed() const override { return failed_; }
+
+ private:
+  int fd_;
+  bool failed_ = false;
+};
+
+class FileAssetStore : public AssetStore {
+ public:
+  std::unique_ptr<AssetFile> open(const std::string& path, AssetMiss& why) override {
+    // Opened without waiting (a FIFO would wait for a writer), then refused
+    // unless what was opened is a regular file.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+      struct stat st{};
+      why = stat(path.c_str(), &st) != 0 ? AssetMiss::Missing
+            : S_ISREG(st.st_mode)        ? AssetMiss::Unreadable
+                                         : AssetMiss::NotRegular;
+      return nullptr;
+    }
+    struct stat st{};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+      ::close(fd);
+      why = AssetMiss::NotRegular;
+      return nullptr;
+    }
+    why = AssetMiss::None;
+    return std::make_unique<FileDescriptorAsset>(fd);
+  }
+};
+
+std::unique_ptr<AssetStore>& store() {
+  static std::unique_ptr<AssetStore> s = makeFileAssetStore();
+  return s;
+}
+
+std::optional<std::string> readWhole(AssetFile& file) {
+  std::string bytes;
+  char buf[65536];
+  while (size_t n = file.read(buf, sizeof buf)) bytes.append(buf, n);
+  if (file.failed()) return std::nullopt;
+  return bytes;
+}
+
+void reportMiss(const std::string& relative, AssetMiss why) {
+  switch (why) {
+    case AssetMiss::NotRegular:
+      if (firstReport("asset not a regular file", relative))
+        log("asset refused: %s is not a regular file", relative.c_str());
+      break;
+    case AssetMiss::Unreadable:
+      if (firstReport("unreadable asset", relative)) log("unreadable asset: %s", relative.c_str());
+      break;
+    default:
+      if (firstReport("missing asset", relative)) log("missing asset: %s", relative.c_str());
+      break;
+  }
 }
 
 }  // namespace
@@ -44,47 +120,98 @@ bool regularFile(const std::string& path) {
   return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-std::optional<std::string> readFile(const std::string& path) {
-  // Opened without waiting (a FIFO would wait for a writer), then refused
-  // unless what was opened is a regular file.
-  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  struct stat st{};
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return std::nullopt;
-  }
-  std::string bytes;
-  bytes.reserve(static_cast<size_t>(st.st_size));
-  char buf[65536];
-  for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      ::close(fd);
-      return std::nullopt;
-    }
-    if (n == 0) break;
-    bytes.append(buf, static_cast<size_t>(n));
-  }
-  ::close(fd);
-  return bytes;
+std::unique_ptr<AssetStore> makeFileAssetStore() { return std::make_unique<FileAssetStore>(); }
+
+std::unique_ptr<AssetStore> setAssetStore(std::unique_ptr<AssetStore> s) {
+  std::unique_ptr<AssetStore> old = std::move(store());
+  store() = s ? std::move(s) : makeFileAssetStore();
+  return old;
 }
 
-bool assetExists(const std::string& relative) { return regularFile(assetPath(relative)); }
+std::unique_ptr<AssetFile> openAsset(const std::string& relative, AssetMiss* why) {
+  AssetMiss miss = AssetMiss::Missing;
+  std::unique_ptr<AssetFile> file = relative.empty() ? nullptr : store()->open(assetPath(relative), miss);
+  if (file) miss = AssetMiss::None;
+  if (why)
+    *why = miss;
+  else if (!file)
+    reportMiss(relative, miss);
+  return file;
+}
+
+bool assetExists(const std::string& relative) {
+  AssetMiss why;
+  return openAsset(relative, &why) != nullptr;
+}
+
+// Reads the asset in blocks; a skip forward reads past what it skips (a
+// phone's compressed asset cannot seek any better), and a step back reaches
+// only into the block read last.
+class AssetStream::Buffer : public std::streambuf {
+ public:
+  explicit Buffer(std::unique_ptr<AssetFile> file) : file_(std::move(file)) {}
+
+ protected:
+  int_type underflow() override {
+    if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+    size_t n = file_ ? file_->read(block_, sizeof block_) : 0;
+    if (n == 0) return traits_type::eof();
+    consumed_ += static_cast<std::streamoff>(n);
+    setg(block_, block_, block_ + n);
+    return traits_type::to_int_type(*gptr());
+  }
+  pos_type seekoff(off_type off, std::ios_base::seekdir dir, std::ios_base::openmode) override {
+    const off_type here = consumed_ - (egptr() - gptr());
+    off_type target = dir == std::ios_base::cur ? here + off : dir == std::ios_base::beg ? off : -1;
+    if (target < here) {
+      // Back within the block read last (a header reader starting over); no further.
+      if (target < consumed_ - (egptr() - eback())) return pos_type(off_type(-1));
+      setg(eback(), egptr() - (consumed_ - target), egptr());
+      return pos_type(target);
+    }
+    for (off_type left = target - here; left > 0;) {
+      if (gptr() == egptr() && underflow() == traits_type::eof()) return pos_type(off_type(-1));
+      off_type step = std::min<off_type>(left, egptr() - gptr());
+      gbump(static_cast<int>(step));
+      left -= step;
+    }
+    return pos_type(target);
+  }
+  pos_type seekpos(pos_type pos, std::ios_base::openmode which) override {
+    return seekoff(off_type(pos), std::ios_base::beg, which);
+  }
+
+ private:
+  std::unique_ptr<AssetFile> file_;
+  char block_[16384];
+  off_type consumed_ = 0;
+};
+
+AssetStream::AssetStream(const std::string& relative) : std::istream(nullptr) {
+  std::unique_ptr<AssetFile> file = openAsset(relative, &miss_);
+  buffer_ = std::make_unique<Buffer>(std::move(file));
+  rdbuf(buffer_.get());
+  if (miss_ != AssetMiss::None) setstate(std::ios::failbit);
+}
+
+AssetStream::~AssetStream() = default;
+
+std::optional<std::string> readFile(const std::string& path) {
+  AssetMiss why;
+  std::unique_ptr<AssetFile> file = FileAssetStore().open(path, why);
+  if (!file) return std::nullopt;
+  return readWhole(*file);
+}
 
 std::optional<std::string> readAsset(const std::string& relative) {
-  const std::string path = assetPath(relative);
-  auto bytes = readFile(path);
-  if (bytes) return bytes;
-  struct stat st{};
-  if (stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-    if (firstReport("asset not a regular file", relative)) {
-      log("asset refused: %s is not a regular file", relative.c_str());
-    }
-  } else if (firstReport("missing asset", relative)) {
-    log("missing asset: %s", relative.c_str());
+  AssetMiss why;
+  std::unique_ptr<AssetFile> file = openAsset(relative, &why);
+  if (!file) {
+    reportMiss(relative, why);
+    return std::nullopt;
   }
+  std::optional<std::string> bytes = readWhole(*file);
+  if (!bytes) reportMiss(relative, AssetMiss::Unreadable);
   return bytes;
 }
 

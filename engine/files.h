@@ -1,8 +1,15 @@
 #pragma once
 // Asset files: paths the game names ("mallowBlock/level_0.xml") are resolved
-// against one asset root. A missing file is logged once per path and reads as absent;
-// so is anything that is not a regular file (a FIFO would block its reader for ever).
+// against one asset root and read through one asset store. A missing file is
+// logged once per path and reads as absent; so is anything that is not a
+// regular file (a FIFO would block its reader for ever).
+//
+// The store the engine starts with reads the file system; the window backend
+// installs one over its own file layer, which on a phone reads the app's
+// asset store by relative path (the asset root is then empty).
 #include <functional>
+#include <istream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,11 +21,58 @@ namespace eng {
 void setAssetRoot(const std::string& dir);
 const std::string& assetRoot();
 
-// Absolute paths are returned as they are; relative ones are joined to the root.
+// Absolute paths are returned as they are; relative ones are joined to the
+// root (and stay relative when the root is empty).
 std::string assetPath(const std::string& relative);
+// Whether the store has that asset as a file it can read.
 bool assetExists(const std::string& relative);
 // True for a regular file (or a link to one); false for FIFOs, devices, directories.
 bool regularFile(const std::string& path);
+
+// One open asset, read from its start.
+class AssetFile {
+ public:
+  virtual ~AssetFile() = default;
+  // Up to n bytes; 0 at the end or on an error (failed() then says which).
+  virtual size_t read(char* into, size_t n) = 0;
+  virtual bool failed() const = 0;
+};
+
+// Why an asset could not be opened.
+enum class AssetMiss { None, Missing, NotRegular, Unreadable };
+
+class AssetStore {
+ public:
+  virtual ~AssetStore() = default;
+  // `path` is assetPath() of what the game named. Null with `why` set when
+  // there is no such readable file.
+  virtual std::unique_ptr<AssetFile> open(const std::string& path, AssetMiss& why) = 0;
+};
+
+// The file system's store: only regular files, opened without waiting.
+std::unique_ptr<AssetStore> makeFileAssetStore();
+// Installs the store every later read goes through (null: the file system's);
+// returns the one installed before.
+std::unique_ptr<AssetStore> setAssetStore(std::unique_ptr<AssetStore> store);
+
+// Opens an asset; null when it cannot be read. Without `why` the miss is
+// logged once per path; with it, the caller reports it.
+std::unique_ptr<AssetFile> openAsset(const std::string& relative, AssetMiss* why = nullptr);
+
+// An open asset as a stream: read and skip forward (seekg from the current
+// position) for the header readers. Opened quietly: when the asset cannot be
+// read the stream is not good() and miss() says why.
+class AssetStream : public std::istream {
+ public:
+  explicit AssetStream(const std::string& relative);
+  ~AssetStream() override;
+  AssetMiss miss() const { return miss_; }
+
+ private:
+  class Buffer;
+  std::unique_ptr<Buffer> buffer_;
+  AssetMiss miss_ = AssetMiss::None;
+};
 
 // The whole file as bytes, or nothing (logged once per path) when it cannot be read.
 std::optional<std::string> readAsset(const std::string& relative);

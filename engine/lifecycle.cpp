@@ -1,10 +1,18 @@
 #include "engine/lifecycle.h"
 
+#include <atomic>
+
 namespace eng {
 namespace {
-bool ending = false;
+std::atomic<bool> ending{false};
+std::atomic<EndWaker> waker{nullptr};
+}  // namespace
+
+void requestEnd() {
+  ending.store(true);
+  if (EndWaker wake = waker.load()) wake();
 }
-void requestEnd() { ending = true; }
-bool endRequested() { return ending; }
-void clearEndRequest() { ending = false; }
+bool endRequested() { return ending.load(); }
+void clearEndRequest() { ending.store(false); }
+void setEndWaker(EndWaker w) { waker.store(w); }
 }  // namespace eng

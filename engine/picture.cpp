@@ -1,6 +1,6 @@
 #include "engine/picture.h"
 
-#include <fstream>
+#include <istream>
 #include <unordered_map>
 
 #include "engine/files.h"
@@ -18,7 +18,7 @@ constexpr float kMaxSide = 16384;
 
 uint32_t be32(const unsigned char* p) { return (uint32_t(p[0]) << 24) | (p[1] << 16) | (p[2] << 8) | p[3]; }
 
-bool readPng(std::ifstream& in, Size& out) {
+bool readPng(std::istream& in, Size& out) {
   unsigned char h[24];
   in.seekg(0);
   if (!in.read(reinterpret_cast<char*>(h), 24)) return false;
@@ -29,7 +29,7 @@ bool readPng(std::ifstream& in, Size& out) {
   return true;
 }
 
-bool readJpeg(std::ifstream& in, Size& out) {
+bool readJpeg(std::istream& in, Size& out) {
   in.seekg(0);
   unsigned char b[2];
   if (!in.read(reinterpret_cast<char*>(b), 2) || b[0] != 0xFF || b[1] != 0xD8) return false;
@@ -60,10 +60,8 @@ Size pictureSize(const std::string& picture) {
   auto it = cache().find(picture);
   if (it != cache().end()) return it->second;
   Size s;
-  const std::string path = assetPath(picture);
-  std::ifstream in;
-  if (regularFile(path)) in.open(path, std::ios::binary);  // never a FIFO: it would block
-  if (!in.is_open() || !in) {
+  AssetStream in(picture);  // never a FIFO: it would block
+  if (!in) {
     log("missing picture: %s", picture.c_str());
   } else if (!readPng(in, s) && !readJpeg(in, s)) {
     log("unreadable picture: %s", picture.c_str());

@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -247,6 +249,55 @@ TEST_F(StarhallRun, VersionIsTheProjectsOwn) {
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.out, std::string("starhall ") + STARHALL_VERSION + "\n");
   EXPECT_EQ(run.err, "");
+}
+
+// Without --data-dir progress goes to the XDG place; with no place to name,
+// nothing is written anywhere and the run says how to give one.
+TEST_F(StarhallRun, ProgressGoesOnlyWhereTheEnvironmentSays) {
+  struct Case {
+    const char* name;
+    const char* xdg;
+    std::string home;
+    int exitCode;
+    std::string said;   // in the output ("" for a clean run)
+    std::string store;  // the settings file the run made ("" for none)
+  };
+  const std::string cwd = file("cwd"), home = file("home");
+  fs::create_directories(cwd);
+  fs::create_directories(home);
+  const Case cases[] = {
+      {"neither HOME nor XDG_DATA_HOME", nullptr, "", 2,
+       "starhall: neither HOME nor XDG_DATA_HOME is set: name a place for progress with --data-dir DIR\n", ""},
+      {"a HOME that is not there", nullptr, file("gone"), 2, "starhall: HOME (" + file("gone") + ") does not exist", ""},
+      {"below HOME", nullptr, home, 0, "", home + "/.local/share/starhall/settings.db"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const char* keepHome = std::getenv("HOME");
+    const char* keepXdg = std::getenv("XDG_DATA_HOME");
+    const std::string savedHome = keepHome ? keepHome : "", savedXdg = keepXdg ? keepXdg : "";
+    unsetenv("XDG_DATA_HOME");
+    if (c.home.empty())
+      unsetenv("HOME");
+    else
+      setenv("HOME", c.home.c_str(), 1);
+    const fs::path before = fs::current_path();
+    fs::current_path(cwd);
+    Outcome run = starhall({"--headless", "--script", script("wait 0.1\n")});
+    fs::current_path(before);
+    if (keepHome) setenv("HOME", savedHome.c_str(), 1);
+    if (keepXdg) setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
+    if (!c.said.empty()) {
+      EXPECT_EQ(run.err.rfind(c.said, 0), 0u) << run.err;
+      EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    }
+    if (!c.store.empty()) {
+      EXPECT_TRUE(fs::exists(c.store)) << c.store;
+    }
+    EXPECT_TRUE(fs::is_empty(cwd)) << "nothing is written where the run happens to be";
+    EXPECT_FALSE(fs::exists(file("gone")));
+  }
 }
 
 }  // namespace

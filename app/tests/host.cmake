@@ -26,25 +26,32 @@ if(STAR_TESTS AND STAR_JNI_TESTS AND TARGET star_jni AND JAVA_JVM_LIBRARY AND NO
   find_package(Java COMPONENTS Development)  # javac, from the JDK the JNI backend uses
   set(host_jni_test ${Java_FOUND})
 endif()
+if(host_jni_test AND NOT STAR_HOST_CLASS_DIR)
+  set(host_jni_test OFF)
+endif()
 if(host_jni_test)
+  # The tests' device, advertising and activity stand-in, compiled against
+  # the host's real classes; a test VM has both directories on its class path.
   set(java_dir ${CMAKE_CURRENT_LIST_DIR}/java)
   set(java_sources
     ${java_dir}/bridgetest/CallLog.java
     ${java_dir}/bridgetest/Probe.java
-    ${java_dir}/com/brontel/AppHandler.java
-    ${java_dir}/com/brontel/AdManager.java
-    ${java_dir}/com/brontel/util/JNIHelper.java)
-  set(class_dir ${CMAKE_CURRENT_BINARY_DIR}/host_test_classes)
+    ${java_dir}/bridgetest/TestHost.java
+    ${java_dir}/bridgetest/ActivityStandIn.java)
+  set(test_class_dir ${CMAKE_CURRENT_BINARY_DIR}/host_test_classes)
+  set(class_dir "${test_class_dir}:${STAR_HOST_CLASS_DIR}")
   set(class_files)
   foreach(source ${java_sources})
     file(RELATIVE_PATH relative ${java_dir} ${source})
     string(REGEX REPLACE "\\.java$" ".class" relative ${relative})
-    list(APPEND class_files ${class_dir}/${relative})
+    list(APPEND class_files ${test_class_dir}/${relative})
   endforeach()
+  # Compiled afresh, so no class of an older tree is left to shadow the host's.
   add_custom_command(OUTPUT ${class_files}
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${test_class_dir}
     COMMAND ${Java_JAVAC_EXECUTABLE} -encoding UTF-8 -Xlint:all -Werror
-            -d ${class_dir} ${java_sources}
-    DEPENDS ${java_sources}
+            -cp ${STAR_HOST_CLASS_DIR} -d ${test_class_dir} ${java_sources}
+    DEPENDS ${java_sources} host_classes
     COMMENT "Compiling the Java test host")
   add_custom_target(host_test_classes DEPENDS ${class_files})
 

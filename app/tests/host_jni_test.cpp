@@ -104,7 +104,7 @@ class JniHostTest : public host_test::HostTest {
   std::string drainCalls() { return test_vm::drainCalls(env); }
 
   void setNetworkOk(bool ok) {
-    jclass handler = env->FindClass("com/brontel/AppHandler");
+    jclass handler = env->FindClass("bridgetest/TestHost");
     env->SetStaticBooleanField(handler, env->GetStaticFieldID(handler, "networkOk", "Z"),
                                ok ? JNI_TRUE : JNI_FALSE);
     env->DeleteLocalRef(handler);
@@ -261,6 +261,7 @@ TEST_F(JniHostStart, SelectingTheJavaHostStartsAVmOnTheGivenClassPath) {
       {
         ::unsetenv("STAR_HOST_CLASSPATH");
         if (eng::jni::runningJavaVm() || !selectHost("jni", STAR_HOST_TEST_CLASSES)) std::exit(1);
+        call_java("bridgetest/TestHost", "install");  // the tests' device answers
         std::exit(xGetGameId());
       },
       ::testing::ExitedWithCode(7), "");
@@ -271,6 +272,7 @@ TEST_F(JniHostStart, WithoutAGivenClassPathTheEnvironmentNamesIt) {
       {
         ::setenv("STAR_HOST_CLASSPATH", STAR_HOST_TEST_CLASSES, 1);
         if (eng::jni::runningJavaVm() || !selectHost("jni")) std::exit(1);
+        call_java("bridgetest/TestHost", "install");  // the tests' device answers
         std::exit(xGetGameId());
       },
       ::testing::ExitedWithCode(7), "");

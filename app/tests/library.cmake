@@ -5,7 +5,7 @@ endif()
 
 # Its dynamic symbol table holds the Java surface and the command-line entry,
 # nothing else (a build without JNI headers has the entry only).
-set(expected_exports starhall_main)
+set(expected_exports SDL_main)
 if(TARGET star_jni)
   list(APPEND expected_exports JNI_OnLoad
     Java_com_brontel_util_JNIHelper_exitGame Java_com_brontel_util_JNIHelper_setUserInfo

@@ -157,7 +157,7 @@ TEST_F(NativeLibraryTest, TheGameCallsTheHostThroughTheVmItWasLoadedInto) {
   ASSERT_EQ(hostCallsBack("showNotice", 0), "");  // the host has loaded the library
   void* handle = library();
   ASSERT_NE(handle, nullptr);
-  auto run = reinterpret_cast<int (*)(int, char**)>(::dlsym(handle, "starhall_main"));
+  auto run = reinterpret_cast<int (*)(int, char**)>(::dlsym(handle, "SDL_main"));
   ASSERT_NE(run, nullptr);
 
   const fs::path dir = fs::temp_directory_path() / ("starhall-library-" + std::to_string(::getpid()));

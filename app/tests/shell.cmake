@@ -6,6 +6,7 @@ star_test(shell_tests
     ${CMAKE_CURRENT_LIST_DIR}/language_choice_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/screens_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/asset_root_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/progress_place_test.cpp
   LIBS star_app star_testing)
 
 # The binary as a user runs it: exit codes and the lines that explain them.

@@ -1,6 +1,6 @@
 #pragma once
-// The Java VM the tests against real Java classes start: the test host
-// classes of app/tests/java on its class path, the built libstarhall.so named
+// The Java VM the tests against real Java classes start: the host's classes
+// and the test doubles of app/tests/java on its class path (the doubles installed), the built libstarhall.so named
 // for the host's classes to load, -Xcheck:jni, and everything the VM prints
 // captured. Needs STAR_HOST_TEST_CLASSES and STAR_NATIVE_LIBRARY.
 #include <gtest/gtest.h>
@@ -45,6 +45,14 @@ inline JavaVM* start() {
   JavaVM* vm = nullptr;
   void* env = nullptr;
   if (JNI_CreateJavaVM(&vm, &env, &args) != JNI_OK) return nullptr;
+  // The tests' device and advertising answer for the host's classes.
+  auto* jni = static_cast<JNIEnv*>(env);
+  jclass host = jni->FindClass("bridgetest/TestHost");
+  jmethodID install = host ? jni->GetStaticMethodID(host, "install", "()V") : nullptr;
+  if (!install) return nullptr;
+  jni->CallStaticVoidMethod(host, install);
+  jni->DeleteLocalRef(host);
+  if (jni->ExceptionCheck()) return nullptr;
   return vm;
 }
 

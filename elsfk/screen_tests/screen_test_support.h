@@ -20,12 +20,13 @@
 #include "engine/lifecycle.h"
 #include "engine/stage.h"
 #include "engine/testing/harness.h"
+#include "engine/testing/screen_test.h"
 #include "engine/widgets.h"
 #include "app/game_screens.h"
 
 namespace elsfk_test {
 
-class ScreenTest : public ::testing::Test {
+class ScreenTest : public eng::ScreenTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(selectHost("desktop"));
@@ -58,16 +59,7 @@ class ScreenTest : public ::testing::Test {
     return game();
   }
 
-  static eng::Node* screen() {
-    eng::Node* scene = eng::Stage::get().scene();
-    if (!scene || scene->childCount() == 0) return nullptr;
-    return scene->childList()[0].get();
-  }
   static ElsfkGamesScence* game() { return dynamic_cast<ElsfkGamesScence*>(screen()); }
-  static std::string screenName() {
-    eng::Node* s = screen();
-    return s ? s->className() : "";
-  }
   static ElsfkTetromino* piece() {
     ElsfkGamesScence* g = game();
     return g && g->board() ? g->board()->currentPiece() : nullptr;
@@ -83,28 +75,6 @@ class ScreenTest : public ::testing::Test {
     g->dropToShadow();
     h.advance(0.5);
   }
-
-  bool tapVisible(const std::string& name) {
-    if (!h.find(name)) return false;
-    h.tap(h.centreOf(name));
-    return true;
-  }
-  bool visible(const std::string& name) const { return h.find(name) != nullptr; }
-  int stored(const std::string& key) { return h.settings().getInt(key, -12345); }
-  size_t logsContaining(const std::string& part) const {
-    size_t n = 0;
-    for (const auto& l : h.logs())
-      if (l.find(part) != std::string::npos) ++n;
-    return n;
-  }
-  size_t effectsPlayed(const std::string& path) const {
-    size_t n = 0;
-    for (const auto& s : h.sounds())
-      if (s == "effect " + path) ++n;
-    return n;
-  }
-
-  eng::Harness h;
 };
 
 }  // namespace elsfk_test

@@ -12,7 +12,7 @@
 
 #include "elsfk/elsfk_define.h"
 #include "elsfk/tests/expected_levels.h"
-#include "elsfk/tests/log_capture.h"
+#include "engine/testing/log_capture.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -106,9 +106,9 @@ TEST(ElsfkLayoutLoader, WellFormedFileLoadsEveryEntryWithoutALogLine) {
     SCOPED_TRACE(eol[0] == '\r' ? "CRLF" : "LF");
     LayoutFixtureFile file(render(f, eol));
     ElsfkDefine define(file.path());
-    LogCapture log;
+    eng::LogCapture log;
     fillAll(define);
-    EXPECT_TRUE(log.lines().empty()) << log.all();
+    EXPECT_TRUE(log.lines.empty()) << log.all();
     EXPECT_EQ(define.levelLayouts().size(), 80u);
     EXPECT_EQ(define.endgameLayouts().size(), 20u);
     EXPECT_EQ(define.challengeLayouts().size(), 15u);
@@ -212,11 +212,11 @@ TEST(ElsfkLayoutLoader, DamagedSectionGetsOneLogLineAndAFallback) {
     damage.apply(f);
     LayoutFixtureFile file(render(f));
     ElsfkDefine define(file.path());
-    LogCapture log;
+    eng::LogCapture log;
     fillAll(define);
 
-    ASSERT_EQ(log.lines().size(), 1u) << log.all();
-    EXPECT_NE(log.lines()[0].find(damage.mentions), std::string::npos) << log.all();
+    ASSERT_EQ(log.lines.size(), 1u) << log.all();
+    EXPECT_NE(log.lines[0].find(damage.mentions), std::string::npos) << log.all();
 
     const ElsfkLayout& got = entry(define, damage.mode, damage.number);
     const std::string header = std::string("[") + elsfkLayoutRules(damage.mode).name + " " +
@@ -250,11 +250,11 @@ TEST(ElsfkLayoutLoader, DamagedSectionGetsOneLogLineAndAFallback) {
 
 TEST(ElsfkLayoutLoader, UnreadableFileGivesStandInsAndEmptyBoardsWithAFewLogLines) {
   ElsfkDefine define("/nonexistent/elsfk/layouts.txt");
-  LogCapture log;
+  eng::LogCapture log;
   fillAll(define);
   // The missing file once, then one line per mode.
-  EXPECT_LE(log.lines().size(), 4u) << log.all();
-  EXPECT_GE(log.lines().size(), 3u) << log.all();
+  EXPECT_LE(log.lines.size(), 4u) << log.all();
+  EXPECT_GE(log.lines.size(), 3u) << log.all();
   for (const ExpectedLevel& e : kExpectedLevels) {
     const ElsfkLayout& rows = define.levelLayout(e.level);
     if (e.rowsGoal) {
@@ -282,10 +282,10 @@ TEST(ElsfkLayoutLoader, FillingAgainChangesNothingAndLogsNothing) {
   const ElsfkLayoutTable challenge = define.challengeLayouts();
   // Even when the file changes on disk in between: entries are never replaced.
   std::ofstream(file.path(), std::ios::binary) << render(fullFixture());
-  LogCapture log;
+  eng::LogCapture log;
   fillAll(define);
   fillAll(define);
-  EXPECT_TRUE(log.lines().empty()) << log.all();
+  EXPECT_TRUE(log.lines.empty()) << log.all();
   EXPECT_EQ(define.levelLayouts(), level);
   EXPECT_EQ(define.endgameLayouts(), endgame);
   EXPECT_EQ(define.challengeLayouts(), challenge);
@@ -295,14 +295,14 @@ TEST(ElsfkLayoutLoader, NumberWithoutAnEntryGivesAnEmptyBoard) {
   LayoutFixtureFile file(render(fullFixture()));
   ElsfkDefine define(file.path());
   fillAll(define);
-  LogCapture log;
+  eng::LogCapture log;
   EXPECT_TRUE(define.endgameLayout(21).empty());
   EXPECT_TRUE(define.endgameLayout(1000).empty());
   EXPECT_TRUE(define.levelLayout(0).empty());
   EXPECT_TRUE(define.levelLayout(81).empty());
   EXPECT_TRUE(define.challengeLayout(16).empty());
   EXPECT_TRUE(define.challengeLayout(-1).empty());
-  EXPECT_TRUE(log.lines().empty()) << log.all();
+  EXPECT_TRUE(log.lines.empty()) << log.all();
 }
 
 TEST(ElsfkLayoutLoader, ModesFillOnlyWhenAsked) {

@@ -5,7 +5,7 @@
 
 #include "elsfk/elsfk_define.h"
 #include "elsfk/tests/expected_levels.h"
-#include "elsfk/tests/log_capture.h"
+#include "engine/testing/log_capture.h"
 #include "engine/testing/rerun_self.h"
 
 namespace {
@@ -34,16 +34,16 @@ TEST(ElsfkLevelTable, LevelOutsideTheTableIsLoggedAndAnsweredByTheNearestLevel) 
   };
   for (Case c : {Case{0, 1}, Case{-7, 1}, Case{81, 80}, Case{INT_MAX, 80}, Case{INT_MIN, 1}}) {
     SCOPED_TRACE(c.asked);
-    LogCapture log;
+    eng::LogCapture log;
     const ElsfkLevelInfo& info = define.levelInfo(c.asked);
     EXPECT_EQ(&info, &define.levelInfo(c.used));
-    ASSERT_EQ(log.lines().size(), 1u) << log.all();
-    EXPECT_NE(log.lines()[0].find(std::to_string(c.asked)), std::string::npos);
+    ASSERT_EQ(log.lines.size(), 1u) << log.all();
+    EXPECT_NE(log.lines[0].find(std::to_string(c.asked)), std::string::npos);
   }
-  LogCapture log;
+  eng::LogCapture log;
   define.levelInfo(1);
   define.levelInfo(80);
-  EXPECT_TRUE(log.lines().empty()) << log.all();
+  EXPECT_TRUE(log.lines.empty()) << log.all();
 }
 
 TEST(ElsfkEndgameTarget, FollowsTheFormulaOfEachRange) {

@@ -8,7 +8,7 @@
 
 #include "elsfk/elsfk_define.h"
 #include "elsfk/tests/expected_levels.h"
-#include "elsfk/tests/log_capture.h"
+#include "engine/testing/log_capture.h"
 #include "engine/files.h"
 #include "tools/elsfk/layout_check.h"
 #include "tools/elsfk/layout_proof.h"
@@ -133,11 +133,11 @@ TEST(ShippedLayouts, DifficultyNeverFallsFromOneBandToTheNext) {
 
 TEST(ShippedLayouts, TheGamesLoaderReadsTheSameTablesWithoutALogLine) {
   ElsfkDefine define;
-  LogCapture log;
+  eng::LogCapture log;
   define.addLevel();
   define.addCJLevel();
   define.addMDLevel();
-  EXPECT_TRUE(log.lines().empty()) << log.all();
+  EXPECT_TRUE(log.lines.empty()) << log.all();
   for (const Section& s : shipped().sections) {
     const ElsfkLayout* loaded = nullptr;
     switch (s.mode) {

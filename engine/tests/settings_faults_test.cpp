@@ -29,7 +29,7 @@ void writeProgress(const TempDir& dir) {
 
 void expectProgress(const TempDir& dir, int coins = 12) {
   eng::Settings s;
-  LogCapture quiet;
+  eng::LogCapture quiet;
   ASSERT_TRUE(s.open(dir.path()));
   EXPECT_TRUE(s.writable());
   EXPECT_EQ(s.getInt("coins"), coins);
@@ -106,7 +106,7 @@ TEST(SettingsFaults, StoreThatCannotBeOpenedIsLeftAsItIs) {
        13},  // the commit in the log is progress too
   };
   forEachFault(cases, [](const FaultCase&, const TempDir& dir, const std::function<void()>& undo) {
-    LogCapture logs;
+    eng::LogCapture logs;
     eng::Settings s;
     const bool opened = s.open(dir.path());
     undo();
@@ -123,7 +123,7 @@ TEST(SettingsFaults, SomethingElseInTheStoresPlaceIsNotMovedAside) {
   TempDir dir;
   fs::create_directory(dir.file("settings.db"));
   writeBytes(dir.file("settings.db/keep"), "someone's file");
-  LogCapture logs;
+  eng::LogCapture logs;
   eng::Settings s;
   EXPECT_FALSE(s.open(dir.path()));
   ASSERT_EQ(logs.lines.size(), 1u);
@@ -145,7 +145,7 @@ TEST(SettingsFaults, StoreThatCanBeReadButNotWrittenIsReadWithOneLine) {
        }},
   };
   forEachFault(cases, [](const FaultCase&, const TempDir& dir, const std::function<void()>& undo) {
-    LogCapture logs;
+    eng::LogCapture logs;
     eng::Settings s;
     EXPECT_TRUE(s.open(dir.path()));
     EXPECT_TRUE(s.onDisk());
@@ -174,7 +174,7 @@ TEST(SettingsFaults, FullDiskKeepsWhatFitsAndNamesWhatIsLostAtClose) {
   ASSERT_TRUE(s.open(dir.path()));
   s.setInt("gold_coin", 5);
   ASSERT_TRUE(s.flush());
-  LogCapture logs;
+  eng::LogCapture logs;
   {
     // Room for a small commit, not for a large value.
     std::uintmax_t largest = std::max(fs::file_size(dir.file("settings.db")),
@@ -212,7 +212,7 @@ TEST(SettingsFaults, LockHeldElsewhereCostsAFrameOnlyAShortWait) {
   sqlite3* other = nullptr;
   ASSERT_EQ(sqlite3_open(s.filePath().c_str(), &other), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-  LogCapture logs;
+  eng::LogCapture logs;
   s.setInt("score", 3);
   auto started = std::chrono::steady_clock::now();
   for (int frame = 0; frame < 4 * eng::Settings::kRetryFrames; ++frame) s.endFrame();
@@ -235,7 +235,7 @@ TEST(SettingsFaults, LockHeldElsewhereCostsAFrameOnlyAShortWait) {
 TEST(SettingsFaults, EmptyFileIsReportedLikeAnyRepair) {
   TempDir dir;
   writeBytes(dir.file("settings.db"), "");
-  LogCapture logs;
+  eng::LogCapture logs;
   eng::Settings s;
   ASSERT_TRUE(s.open(dir.path()));
   EXPECT_TRUE(s.all().empty());

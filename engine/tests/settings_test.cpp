@@ -103,7 +103,7 @@ TEST(SettingsValues, NumbersReadBackExactlyFromDisk) {
     s.setFloat("fnan", NAN);
     s.setDouble("dnan", NAN);
   }
-  LogCapture logs;
+  eng::LogCapture logs;
   eng::Settings s;
   ASSERT_TRUE(s.open(dir.path()));
   for (size_t i = 0; i < std::size(ints); ++i) EXPECT_EQ(s.getInt(numbered("i", i), 99), ints[i]);
@@ -153,7 +153,7 @@ TEST(SettingsValues, MalformedValueGivesTheDefaultWithOneLogLine) {
     SCOPED_TRACE(std::string("stored \"") + c.stored + "\"");
     eng::Settings s;
     s.setString("bad_key", c.stored);
-    LogCapture logs;
+    eng::LogCapture logs;
     auto readGivesDefault = [&] {
       switch (c.as) {
         case As::Int:
@@ -281,7 +281,7 @@ TEST(SettingsStore, FailedCommitKeepsTheChangesAndRetries) {
   sqlite3* other = nullptr;
   ASSERT_EQ(sqlite3_open(s.filePath().c_str(), &other), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-  LogCapture logs;
+  eng::LogCapture logs;
   s.setInt("score", 2);
   EXPECT_FALSE(s.flush());
   EXPECT_TRUE(s.hasPending());
@@ -315,7 +315,7 @@ TEST(SettingsStore, DirectoryThatCannotBeMadeGivesAnInMemoryStore) {
   writeBytes(dir.file("plain_file"), "not a directory");
   for (const std::string& where : {dir.file("plain_file/data"), std::string()}) {
     SCOPED_TRACE("dir \"" + where + "\"");
-    LogCapture logs;
+    eng::LogCapture logs;
     eng::Settings s;
     EXPECT_FALSE(s.open(where));
     EXPECT_FALSE(s.onDisk());
@@ -398,7 +398,7 @@ TEST(SettingsRecovery, UnusableFileIsMovedAsideAndAFreshStoreStarts) {
     const std::string original = readBytes(dir.file("settings.db"));
     const bool hadLog = fs::exists(dir.file("settings.db-wal"));
 
-    LogCapture logs;
+    eng::LogCapture logs;
     eng::Settings s;
     ASSERT_TRUE(s.open(dir.path()));
     EXPECT_TRUE(s.onDisk());
@@ -430,7 +430,7 @@ TEST(SettingsRecovery, SecondCorruptionInTheSameSecondKeepsTheFirstCopy) {
   TempDir dir;
   for (const char* junk : {"first junk", "second junk"}) {
     writeBytes(dir.file("settings.db"), std::string(4096, junk[0]) + junk);
-    LogCapture logs;
+    eng::LogCapture logs;
     eng::Settings s;
     ASSERT_TRUE(s.open(dir.path()));
   }
@@ -500,7 +500,7 @@ TEST(SettingsDurability, CommittedValuesSurviveSigkillAtRandomMoments) {
     take(false);
     close(fds[0]);
 
-    LogCapture logs;
+    eng::LogCapture logs;
     eng::Settings s;
     ASSERT_TRUE(s.open(dir.path()));
     EXPECT_TRUE(logs.lines.empty()) << logs.lines.front();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "engine/testing/log_capture.h"
 
 namespace settings_test {
 namespace fs = std::filesystem;
@@ -32,19 +33,6 @@ class TempDir {
 
  private:
   std::string path_;
-};
-
-// Collects the log while it lives.
-class LogCapture {
- public:
-  LogCapture() {
-    old_ = eng::setLogSink([this](const std::string& line) { lines.push_back(line); });
-  }
-  ~LogCapture() { eng::setLogSink(std::move(old_)); }
-  std::vector<std::string> lines;
-
- private:
-  eng::LogSink old_;
 };
 
 inline std::string readBytes(const std::string& path) {

@@ -66,7 +66,7 @@ TEST_F(GameScreen, EachSizeShowsItsBadgeGridLevelAndBalls) {
   }
   EXPECT_EQ(h.text("coverage"), "0");
   EXPECT_EQ(h.text("clock"), "00:00");
-  EXPECT_EQ(count("showBannerStatic"), 5);
+  EXPECT_EQ(hostCallCount("showBannerStatic"), 5);
 }
 
 TEST_F(GameScreen, APathIsDrawnWithSquaresAndTurnedPieces) {
@@ -241,7 +241,7 @@ TEST_F(GameScreen, FirstWinRaisesTheLevelCountsTheWinAndLocksTheBoard) {
   EXPECT_EQ(h.text("usetime"), "00:03") << "the time of the win, not of the popup";
   EXPECT_TRUE(h.played("music/win.mp3"));
   // One interstitial from the popup as it opens, one from the board after the win.
-  EXPECT_EQ(count("showInsertStatic"), 2);
+  EXPECT_EQ(hostCallCount("showInsertStatic"), 2);
   h.advance(5.0);
   EXPECT_EQ(g->elapsedSeconds(), 3) << "the clock stopped at the win";
   // No touch is claimed on a solved board.

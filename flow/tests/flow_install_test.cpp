@@ -12,7 +12,7 @@
 #include "flow/cmydata.h"
 #include "flow/flow_level_install.h"
 #include "flow/flow_progress.h"
-#include "flow/tests/log_capture.h"
+#include "engine/testing/log_capture.h"
 #include "flow/tests/temp_dir.h"
 
 namespace {
@@ -87,7 +87,7 @@ TEST(FlowInstall, SecondRunWritesNothingEvenWhenALevelWasRemoved) {
 TEST(FlowInstall, MissingLevelFileWritesNothingAndIsTriedAgain) {
   eng::Settings store;
   store.openInMemory();
-  LogCapture log;
+  eng::LogCapture log;
   EXPECT_EQ(flow::installLevels(store, std::nullopt), InstallResult::NoLevelFile);
   EXPECT_TRUE(store.all().empty());
   EXPECT_EQ(log.lines.size(), 1u);
@@ -108,7 +108,7 @@ TEST(FlowInstall, BadLinesAreSkippedWithOneLogLineEach) {
       "level0_6 1,2;3,4;5,6;7,8;9,10;11,12;13,14;15,16;17,18;19,20\n";  // ten pairs
   eng::Settings store;
   store.openInMemory();
-  LogCapture log;
+  eng::LogCapture log;
   EXPECT_EQ(flow::installLevels(store, text), InstallResult::Installed);
   EXPECT_EQ(storedLevels(store), (std::map<std::string, std::string>{{"level0_1", "13,11;21,24"},
                                                                      {"level0_21", "0,35"}}));
@@ -243,7 +243,7 @@ TEST(FlowInstall, FullDiskNeverLeavesTheMarkerWithoutTheLevels) {
   {
     // Room for a few levels at a time, not for all 400 at once.
     testing_faults::FullDisk disk(std::filesystem::file_size(dir.path() + "/settings.db-wal") + 16 * 1024);
-    LogCapture logs;
+    eng::LogCapture logs;
     result = flow::installLevels(store, shippedText());
     // Not even pending: a later commit that saves key by key could save it alone.
     EXPECT_FALSE(store.getBool(flow::kInstalledKey, false));

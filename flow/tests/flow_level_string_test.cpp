@@ -4,7 +4,7 @@
 
 #include "flow/flow_global.h"
 #include "flow/flow_level_data.h"
-#include "flow/tests/log_capture.h"
+#include "engine/testing/log_capture.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ TEST(FlowLevelData, MalformedTextLeavesAnEmptyPairListAndOneLogLine) {
     CFlowLevelData data;
     data.stringToIntarry("3,4");
     ASSERT_EQ(data.pairCount(), 1);
-    LogCapture log;
+    eng::LogCapture log;
     data.stringToIntarry(text);
     EXPECT_EQ(data.pairCount(), 0) << text;
     EXPECT_EQ(log.lines.size(), 1u) << text;
@@ -86,7 +86,7 @@ TEST(FlowLevelData, CellsAreJudgedOnTheBoardOfTheSlot) {
   sectionIndex = 21;  // 6 x 6
   data.stringToIntarry("0,30");
   EXPECT_EQ(data.pairCount(), 1);
-  LogCapture log;
+  eng::LogCapture log;
   sectionIndex = 0;  // no level chosen yet
   data.stringToIntarry("0,3");
   EXPECT_EQ(data.pairCount(), 0);

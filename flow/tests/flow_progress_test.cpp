@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/settings.h"
-#include "flow/tests/log_capture.h"
+#include "engine/testing/log_capture.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ TEST(FlowProgress, StoredValuesOutOfRangeAreClampedWithALogLine) {
     eng::Settings store;
     store.openInMemory();
     store.setString(c.key, c.stored);
-    LogCapture log;
+    eng::LogCapture log;
     int value = std::string(c.key) == "gold_coin"        ? flow::readGoldCoin(store)
                 : std::string(c.key) == "flow_game_cout" ? flow::readGameCount(store)
                                                          : flow::readMaxLevel(store, 0);
@@ -68,14 +68,14 @@ TEST(FlowProgress, MaxLevelOutOfRangeIsStoredClampedWithALogLine) {
   for (const auto& c : cases) {
     eng::Settings store;
     store.openInMemory();
-    LogCapture log;
+    eng::LogCapture log;
     flow::writeMaxLevel(store, 1, c[0]);
     EXPECT_EQ(store.getInt("flow_six_max_level", -1), c[1]) << c[0];
     EXPECT_EQ(log.lines.size(), 1u) << c[0];
   }
   eng::Settings store;
   store.openInMemory();
-  LogCapture log;
+  eng::LogCapture log;
   flow::writeMaxLevel(store, 1, 81);
   EXPECT_TRUE(log.lines.empty());
 }
@@ -86,7 +86,7 @@ TEST(FlowProgress, ValuesInRangeReadAsStored) {
   store.setInt("flow_nine_max_level", 1);
   store.setInt("flow_game_cout", 9);
   store.setInt("gold_coin", 1240);
-  LogCapture log;
+  eng::LogCapture log;
   EXPECT_EQ(flow::readMaxLevel(store, 4), 1);
   EXPECT_EQ(flow::readGameCount(store), 9);
   EXPECT_EQ(flow::readGoldCoin(store), 1240);

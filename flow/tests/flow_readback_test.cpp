@@ -10,7 +10,7 @@
 #include "flow/flow_level_index.h"
 #include "flow/flow_level_install.h"
 #include "flow/flow_level_string.h"
-#include "flow/tests/log_capture.h"
+#include "engine/testing/log_capture.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ TEST_F(FlowReadback, TheLevelNeverStoredBeforeNowHasABoard) {
 
 TEST_F(FlowReadback, AnAbsentLevelReadsAsAnEmptyBoard) {
   eng::settings().erase("level3_15");
-  LogCapture log;
+  eng::LogCapture log;
   CFlowLevelData board = open(0, 75);
   EXPECT_EQ(board.pairCount(), 0);
   EXPECT_EQ(board.pairCell(0, 0), -1);
@@ -76,7 +76,7 @@ TEST_F(FlowReadback, AnAbsentLevelReadsAsAnEmptyBoard) {
 TEST_F(FlowReadback, AMalformedStoredLevelReadsAsAnEmptyBoard) {
   for (const char* value : {"13,11;21,24;", "13,110;21,24", "1,2,3;4,5", "a,b", "0,1;2,99"}) {
     eng::settings().setString("level0_1", value);
-    LogCapture log;
+    eng::LogCapture log;
     CFlowLevelData board = open(0, 1);
     EXPECT_EQ(board.pairCount(), 0) << value;
     EXPECT_EQ(log.lines.size(), 1u) << value;

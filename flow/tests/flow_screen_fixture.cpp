@@ -65,10 +65,5 @@ void FlowScreenTest::dragCells(const std::vector<int>& cells, bool fast) {
   h.frame();
 }
 
-void FlowScreenTest::tapNode(const std::string& name) { ASSERT_TRUE(h.tapNode(name)) << "no visible " << name; }
-
-int FlowScreenTest::count(const std::string& call) const {
-  return static_cast<int>(std::count(h.hostCalls().begin(), h.hostCalls().end(), call));
-}
 
 }  // namespace flowtest

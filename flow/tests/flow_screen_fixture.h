@@ -10,12 +10,14 @@
 #include "engine/driver.h"
 #include "engine/stage.h"
 #include "engine/testing/harness.h"
+#include "engine/testing/screen_test.h"
 #include "flow/flow_game_layer.h"
 
 namespace flowtest {
 
-class FlowScreenTest : public ::testing::Test {
+class FlowScreenTest : public eng::ScreenTest {
  protected:
+  FlowScreenTest() : eng::ScreenTest(0) {}
   void SetUp() override;
   void TearDown() override;
 
@@ -50,11 +52,6 @@ class FlowScreenTest : public ::testing::Test {
   void dragCells(const std::vector<int>& cells, bool fast = false);
   // Runs past the moment the solved board is left in view, until the win popup is up.
   void waitForWinPopup() { h.advance(CFlowGameLayer::kWinPopupDelay + 2 * eng::Driver::kFrame); }
-  void tapNode(const std::string& name);
-  int stored(const char* key) { return h.settings().getInt(key, 0); }
-  int count(const std::string& call) const;
-
-  eng::Harness h;
 };
 
 }  // namespace flowtest

@@ -61,7 +61,7 @@ TEST_F(Screens, SizeScreenBackButtonAsksForANativeAdBackKeyDoesNot) {
   tapNode("flow_back");
   h.frame();
   EXPECT_TRUE(onScreen("mallowHallScene"));
-  EXPECT_EQ(count("showNativeStatic"), 1);
+  EXPECT_EQ(hostCallCount("showNativeStatic"), 1);
   tapNode("lianxian");
   h.frame();
   h.forget();
@@ -69,7 +69,7 @@ TEST_F(Screens, SizeScreenBackButtonAsksForANativeAdBackKeyDoesNot) {
   h.frame();
   EXPECT_TRUE(onScreen("mallowHallScene"));
   // Only what the hall asks for as it opens; the size screen asks for nothing.
-  EXPECT_EQ(count("showNativeStatic"), 0);
+  EXPECT_EQ(hostCallCount("showNativeStatic"), 0);
   const std::vector<std::string> hallOnly = h.hostCalls();
   h.forget();
   h.run(screens::make(screens::kHub));

@@ -64,7 +64,7 @@ TEST_F(Endless, ALoneStarOrEmptySpaceChangesNothing) {
   tapCell(5, 5);
   EXPECT_EQ(game->model(), before);
   EXPECT_EQ(star::grade, 0);
-  EXPECT_EQ(count("star/music/pop_star.mp3"), 0);
+  EXPECT_EQ(effectsPlayed("star/music/pop_star.mp3"), 0);
 }
 
 TEST_F(Endless, AnEmptiedMiddleColumnClosesToTheLeft) {
@@ -143,7 +143,7 @@ TEST_F(Endless, TenLeftGiveNoBonusAndSixPopSinglyBeforeTheLastFourGoTogether) {
     if (game->totalStarNum() != counts.back()) counts.push_back(game->totalStarNum());
   }
   EXPECT_EQ(counts, (std::vector<int>{10, 9, 8, 7, 6, 5, 4, 0}));
-  EXPECT_EQ(count("star/music/pop_star.mp3"), 1 + 6);
+  EXPECT_EQ(effectsPlayed("star/music/pop_star.mp3"), 1 + 6);
   EXPECT_EQ(texts("reward_label").size(), 4u);
 }
 
@@ -178,7 +178,7 @@ TEST_F(Endless, PassingLevelTwoShowsThePopupWhoseBackKeepsTheRunForTheHall) {
   EXPECT_TRUE(visible("Panel_1")) << "the back key waits while the level-end popup is up";
   tapNode("over_back");
   h.advance(0.1);
-  EXPECT_EQ(screen(), "StarHallScene");
+  EXPECT_EQ(screenName(), "StarHallScene");
   EXPECT_EQ(stored(starkey::kLevel), 3);
   EXPECT_EQ(stored(starkey::kGrade), 2500);
   EXPECT_TRUE(h.settings().getBool(starkey::kWinBack, false));
@@ -261,7 +261,7 @@ TEST_F(Endless, TheFinalPopupsBackDropsTheSaveAndResetsTheRun) {
   h.settings().setBool(starkey::kArchive, true);
   tapNode("over_back");
   h.advance(0.1);
-  EXPECT_EQ(screen(), "StarHallScene");
+  EXPECT_EQ(screenName(), "StarHallScene");
   EXPECT_FALSE(h.settings().getBool(starkey::kArchive, true));
   EXPECT_EQ(star::level, 1);
   EXPECT_EQ(star::grade, 0);
@@ -288,7 +288,7 @@ TEST_F(Endless, BigGroupsEchoAndEarnPraiseOnlyWithEffectsOn) {
       EXPECT_TRUE(h.played(c.sound));
     }
     h.advance(1);
-    EXPECT_EQ(count("star/music/pop_star.mp3"), c.pops);
+    EXPECT_EQ(effectsPlayed("star/music/pop_star.mp3"), c.pops);
     EXPECT_FALSE(game->isScheduled("playEffectMusic")) << "the echo timer stops after its last echo";
   }
   h.settings().setInt(starkey::kEffectsOff, 1);

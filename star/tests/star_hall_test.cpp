@@ -38,7 +38,7 @@ TEST_F(Hall, StartClearsTheSaveOnlyWhenTheTouchEndsOnItAndStartsANewRun) {
   h.up(start + eng::Vec2(250, 0));
   h.frame();
   EXPECT_TRUE(h.settings().getBool(starkey::kArchive, false)) << "a press that slid off keeps the save";
-  EXPECT_EQ(screen(), "StarHallScene");
+  EXPECT_EQ(screenName(), "StarHallScene");
   star::level = 7;
   star::grade = 90000;
   star::starReviveNum = 0;
@@ -60,7 +60,7 @@ TEST_F(Hall, ContinueWithoutASaveShowsTheNoSaveTip) {
   EXPECT_EQ(h.text("tips_text"), "您暂时还没有存档,\n来一局新游戏吧");
   EXPECT_EQ(stored(starkey::kTips), 0);
   tapNode("startGame");
-  EXPECT_EQ(screen(), "StarHallScene") << "the tip takes every touch";
+  EXPECT_EQ(screenName(), "StarHallScene") << "the tip takes every touch";
   tapNode("tips_yes");
   EXPECT_FALSE(visible("tips_text"));
 }
@@ -70,7 +70,7 @@ TEST_F(Hall, TheBackKeyReturnsToTheHubEvenWithTheTipUp) {
   tapNode("continueGame");
   h.back();
   h.frame();
-  EXPECT_EQ(screen(), "mallowHallScene");
+  EXPECT_EQ(screenName(), "mallowHallScene");
 }
 
 // The hall and the level map have a back button that does what the back key does.
@@ -92,7 +92,7 @@ TEST_F(Hall, TheBackButtonsLeadWhereTheBackKeyLeads) {
         tapNode(c.button);
       }
       h.frame();
-      EXPECT_EQ(screen(), c.to);
+      EXPECT_EQ(screenName(), c.to);
     }
   }
 }
@@ -101,10 +101,10 @@ TEST_F(Hall, TheHubsStarButtonOpensTheHall) {
   h.settings().setBool("mallow_newPlayer", true);  // no first-visit intro over the hub
   ASSERT_TRUE(screens::open(screens::kHub));
   h.frame();
-  ASSERT_EQ(screen(), "mallowHallScene");
+  ASSERT_EQ(screenName(), "mallowHallScene");
   tapNode("star");
   h.frame();
-  EXPECT_EQ(screen(), "StarHallScene");
+  EXPECT_EQ(screenName(), "StarHallScene");
 }
 
 TEST_F(Hall, AfterContinuingFromPauseAndLosingContinueShowsTheTip) {
@@ -119,7 +119,7 @@ TEST_F(Hall, AfterContinuingFromPauseAndLosingContinueShowsTheTip) {
   h.advance(6);
   tapNode("over_back");
   h.advance(0.1);
-  ASSERT_EQ(screen(), "StarHallScene");
+  ASSERT_EQ(screenName(), "StarHallScene");
   tapNode("continueGame");
   EXPECT_TRUE(visible("tips_text"));
 }
@@ -131,7 +131,7 @@ TEST_F(Hall, TheLevelMapOpensUnlockedLevelsAndTipsLockedOnes) {
   h.run(StarHallScene::createScene());
   tapNode("chuangGuan");
   h.advance(1.2);
-  ASSERT_EQ(screen(), "StarLevel");
+  ASSERT_EQ(screenName(), "StarLevel");
   EXPECT_TRUE(visible("level_3"));
   EXPECT_EQ(h.text("level_grade_1"), "1234");
   EXPECT_EQ(h.text("level_grade_2"), "555");
@@ -143,7 +143,7 @@ TEST_F(Hall, TheLevelMapOpensUnlockedLevelsAndTipsLockedOnes) {
   EXPECT_EQ(stored(starkey::kTips), 1);
   h.back();
   EXPECT_FALSE(visible("tips_text")) << "the back key closes the tip first";
-  EXPECT_EQ(screen(), "StarLevel");
+  EXPECT_EQ(screenName(), "StarLevel");
   tapNode("level_2");
   h.frame();
   ASSERT_NE(levelGame(), nullptr);
@@ -189,7 +189,7 @@ TEST_F(Hall, TheMapClimbsToTheHighestUnlockedLevelAndScrollsWithTheFinger) {
   EXPECT_LE(inner->y(), 0) << "the glide stops at the foot of the map";
   h.back();
   h.frame();
-  EXPECT_EQ(screen(), "StarHallScene");
+  EXPECT_EQ(screenName(), "StarHallScene");
 }
 
 }  // namespace

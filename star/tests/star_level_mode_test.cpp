@@ -89,7 +89,7 @@ TEST_F(LevelMode, TheLastBoardIsStoredAndOpensTheAllPassedScreen) {
   EXPECT_EQ(stored(starkey::kMaxLevel), 75);
   tapNode("level_yes");
   h.frame();
-  EXPECT_EQ(screen(), "StarLevel");
+  EXPECT_EQ(screenName(), "StarLevel");
 }
 
 TEST_F(LevelMode, AStuckBoardFailsAndOffersAgainOrTheMap) {
@@ -143,7 +143,7 @@ TEST_F(LevelMode, PauseKeepsTheEndlessSaveAndExitGoesToTheMap) {
   h.back();
   tapNode("backMenu");
   h.frame();
-  EXPECT_EQ(screen(), "StarLevel");
+  EXPECT_EQ(screenName(), "StarLevel");
 }
 
 }  // namespace

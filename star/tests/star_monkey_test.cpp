@@ -61,9 +61,9 @@ TEST_F(Monkey, PlayingKeepsEveryCheck) {
     }
     h.advance(pick(20) * eng::Driver::kFrame);
     const std::vector<std::string> failures = eng::checkInvariants();
-    ASSERT_TRUE(failures.empty()) << "step " << steps << " on " << screen() << ": " << failures.front();
-    seen.insert(screen());
-    if (std::getenv("MONKEY_TRACE")) std::printf("%d %s\n", steps, screen().c_str());
+    ASSERT_TRUE(failures.empty()) << "step " << steps << " on " << screenName() << ": " << failures.front();
+    seen.insert(screenName());
+    if (std::getenv("MONKEY_TRACE")) std::printf("%d %s\n", steps, screenName().c_str());
   }
   for (const char* s : {"StarHallScene", "StarGameLayer", "StarLevel", "StarLevelGame", "mallowHallScene"})
     EXPECT_TRUE(seen.count(s)) << "the monkey never reached " << s;

@@ -33,7 +33,7 @@ TEST_F(Save, PausingSavesTheBoardAndExitThenContinueRestoresIt) {
 
   tapNode("backMenu");
   h.advance(1.2);
-  EXPECT_EQ(screen(), "StarHallScene");
+  EXPECT_EQ(screenName(), "StarHallScene");
   EXPECT_EQ(star::level, 1);
   EXPECT_EQ(star::grade, 0);
   EXPECT_TRUE(visible("cundan"));

@@ -57,20 +57,4 @@ void StarScreenTest::tapCell(int column, int row) {
   h.advance(0.2);
 }
 
-void StarScreenTest::tapNode(const std::string& name) { ASSERT_TRUE(h.tapNode(name)) << "no visible " << name; }
-
-int StarScreenTest::count(const std::string& soundPath) const {
-  int n = 0;
-  for (const std::string& s : h.sounds())
-    if (s == "effect " + soundPath) ++n;
-  return n;
-}
-
-std::string StarScreenTest::screen() const {
-  eng::Node* scene = eng::Stage::get().scene();
-  if (!scene) return "";
-  if (scene->className() != "Scene") return scene->className();
-  return scene->childList().empty() ? "" : scene->childList().front()->className();
-}
-
 }  // namespace startest

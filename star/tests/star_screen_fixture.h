@@ -9,14 +9,16 @@
 
 #include "engine/stage.h"
 #include "engine/testing/harness.h"
+#include "engine/testing/screen_test.h"
 #include "star/star_board_model.h"
 #include "star/star_game_layer.h"
 #include "star/star_level_game.h"
 
 namespace startest {
 
-class StarScreenTest : public ::testing::Test {
+class StarScreenTest : public eng::ScreenTest {
  protected:
+  StarScreenTest() : eng::ScreenTest(0) {}
   void SetUp() override;
   void TearDown() override;
 
@@ -31,14 +33,6 @@ class StarScreenTest : public ::testing::Test {
   // Taps the middle of a cell, then lets the stars fall.
   void tapCell(int column, int row);
   static eng::Vec2 cellCentre(int column, int row);
-  void tapNode(const std::string& name);
-  bool visible(const std::string& name) const { return h.find(name) != nullptr; }
-  int stored(const std::string& key) { return h.settings().getInt(key, 0); }
-  int count(const std::string& soundPath) const;
-  // The class name of the running scene's first child (or of the scene).
-  std::string screen() const;
-
-  eng::Harness h;
 };
 
 }  // namespace startest

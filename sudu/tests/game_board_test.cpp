@@ -26,7 +26,7 @@ TEST_F(SuduTest, ANewGameShowsTheQuestionAndSelectsItsLastEmptyCell) {
   EXPECT_EQ(h.text("sudu_level"), "1");
   EXPECT_EQ(h.text("sudu_minutes"), "00");
   EXPECT_EQ(h.text("sudu_seconds"), "00");
-  EXPECT_EQ(countHost("showBannerStatic"), 1);
+  EXPECT_EQ(hostCallCount("showBannerStatic"), 1);
 }
 
 TEST_F(SuduTest, CellsSitWhereEachKindPutsThem) {

@@ -43,9 +43,9 @@ TEST_F(SuduTest, TheRulePauseStopsTheClockAndTakesNoBoardInput) {
   EXPECT_EQ(h.find("sudu_rule_panel"), nullptr);
   h.advance(2.0);
   EXPECT_EQ(g->elapsed(), 5);
-  EXPECT_EQ(screenOnStage(), "SuduGameScene");
+  EXPECT_EQ(screenName(), "SuduGameScene");
   h.back();
-  EXPECT_EQ(screenOnStage(), "SuduSelectLevel");
+  EXPECT_EQ(screenName(), "SuduSelectLevel");
   EXPECT_EQ(stored("four_1_level_time"), 5);
   EXPECT_EQ(stored("isContinue_1_level_1"), suduStore::kSavedGame);
 }
@@ -73,7 +73,7 @@ TEST_F(SuduTest, BackSavesEveryCellAndTheTimeThenOpensTheList) {
     } else {
       h.back();
     }
-    EXPECT_EQ(screenOnStage(), "SuduSelectLevel");
+    EXPECT_EQ(screenName(), "SuduSelectLevel");
     EXPECT_EQ(stored("four_3_level_time"), 7);
     EXPECT_EQ(stored(suduStore::cellKey(sudu::kind(KindId::Four), cell / 4, cell % 4, 3)), 4);
     EXPECT_EQ(stored("isContinue_3_level_3"), suduStore::kSavedGame);
@@ -91,7 +91,7 @@ TEST_F(SuduTest, TheScenesListenersGoWhenItLeaves) {
   eng::Input::get().send("backStepL");
   eng::Input::get().send("ud_used_time");
   eng::Input::get().send("ud_continue_num");
-  EXPECT_EQ(screenOnStage(), "SuduSelectLevel");
+  EXPECT_EQ(screenName(), "SuduSelectLevel");
 }
 
 TEST_F(SuduTest, TheCustomEventsReachTheScene) {

@@ -78,7 +78,7 @@ TEST_F(SuduTest, ThreeAdvertisementHintsPerScene) {
     h.tapNode("tishi");
     h.tapNode("tips_shiping");
     EXPECT_EQ(g->hints(), 1);
-    EXPECT_EQ(countHost("showNativeStatic"), i);
+    EXPECT_EQ(hostCallCount("showNativeStatic"), i);
     EXPECT_EQ(g->advertHintsLeft(), 3 - i);
     h.tapNode("tishi");
   }
@@ -86,7 +86,7 @@ TEST_F(SuduTest, ThreeAdvertisementHintsPerScene) {
   h.tapNode("tips_shiping");
   EXPECT_NE(h.find("Text_2"), nullptr);
   EXPECT_EQ(g->hints(), 0);
-  EXPECT_EQ(countHost("showNativeStatic"), 3);
+  EXPECT_EQ(hostCallCount("showNativeStatic"), 3);
   // A new scene has three again.
   SuduGameScene* again = openGame(KindId::Four, 1);
   EXPECT_EQ(again->advertHintsLeft(), 3);

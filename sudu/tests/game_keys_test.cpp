@@ -21,7 +21,7 @@ TEST_F(SuduTest, DigitKeysEnterAndEraseKeysClear) {
     h.key(erase);
     EXPECT_EQ(cellDigit(cell), "") << static_cast<int>(erase);
   }
-  EXPECT_EQ(screenOnStage(), "SuduGameScene") << "Backspace is no back key";
+  EXPECT_EQ(screenName(), "SuduGameScene") << "Backspace is no back key";
 }
 
 TEST_F(SuduTest, ArrowsMoveOverEditableCellsOnly) {
@@ -67,7 +67,7 @@ TEST_F(SuduTest, APuzzleIsPlayedWholeFromTheKeyboard) {
 TEST_F(SuduTest, EscapeIsTheBackKey) {
   openGame(KindId::Nine, 1);
   h.key(Key::Back);
-  EXPECT_EQ(screenOnStage(), "SuduSelectLevel");
+  EXPECT_EQ(screenName(), "SuduSelectLevel");
 }
 
 }  // namespace

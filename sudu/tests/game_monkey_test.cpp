@@ -23,7 +23,7 @@ TEST_P(SuduMonkey, HalfAnHourAcrossTheScreensKeepsEveryCheck) {
   // Which screens the monkey went through, and whether it ever entered a digit.
   std::set<std::string> seen;
   int id = eng::addInvariant("screens seen", [&] {
-    seen.insert(screenOnStage());
+    seen.insert(screenName());
     return std::string();
   });
   EXPECT_TRUE(eng::runMonkey(GetParam(), 30 * 60, h, [] { screens::open(screens::kHub); }));

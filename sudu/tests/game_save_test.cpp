@@ -13,7 +13,7 @@ TEST_F(SuduTest, ALeftGameContinuesWithItsCellsAndClock) {
   enter(cells[10], 8);
   h.advance(65.01);
   h.back();
-  ASSERT_EQ(screenOnStage(), "SuduSelectLevel");
+  ASSERT_EQ(screenName(), "SuduSelectLevel");
   SuduGameScene* g = openGame(KindId::Nine, 5, /*saved=*/true);
   EXPECT_EQ(cellDigit(cells[0]), "3");
   EXPECT_EQ(cellDigit(cells[10]), "8");

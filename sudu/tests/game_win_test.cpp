@@ -43,12 +43,12 @@ TEST_F(SuduTest, EveryKindIsSolvedByTapsFromItsStoredAnswer) {
     // The won level reopens as a new game.
     EXPECT_EQ(stored(k.markerKey), k.level);
     EXPECT_TRUE(h.played("music/win.mp3"));
-    EXPECT_EQ(countHost("showInsertStatic"), 3);  // at the win, and twice as the panel opens
+    EXPECT_EQ(hostCallCount("showInsertStatic"), 3);  // at the win, and twice as the panel opens
     // The clock stands still and the board takes nothing more.
     h.advance(5);
     EXPECT_EQ(g->elapsed(), took);
     h.back();
-    EXPECT_EQ(screenOnStage(), "SuduGameScene");
+    EXPECT_EQ(screenName(), "SuduGameScene");
     EXPECT_NE(h.find("panel_over"), nullptr);
   }
 }
@@ -162,7 +162,7 @@ TEST_F(SuduTest, ThePanelsButtons) {
   solveByTaps();
   h.tapNode("over_back");
   h.frame();
-  EXPECT_EQ(screenOnStage(), "SuduHallScene");
+  EXPECT_EQ(screenName(), "SuduHallScene");
 }
 
 TEST_F(SuduTest, NextOnAKindsLastLevelGoesBackToTheHall) {
@@ -177,7 +177,7 @@ TEST_F(SuduTest, NextOnAKindsLastLevelGoesBackToTheHall) {
     EXPECT_EQ(stored("sudu_present_level"), last);
     h.tapNode("over_next");
     h.frame();
-    EXPECT_EQ(screenOnStage(), "SuduHallScene") << last;
+    EXPECT_EQ(screenName(), "SuduHallScene") << last;
   }
 }
 

@@ -15,17 +15,17 @@ TEST_F(SuduTest, TheHubOpensTheHallAndTheHallGoesBack) {
   h.frame();
   ASSERT_TRUE(h.tapNode("sudu"));
   h.frame();
-  EXPECT_EQ(screenOnStage(), "SuduHallScene");
+  EXPECT_EQ(screenName(), "SuduHallScene");
   h.back();
   h.frame();
-  EXPECT_EQ(screenOnStage(), "mallowHallScene");
-  EXPECT_EQ(countHost("showNativeStatic"), 0);
+  EXPECT_EQ(screenName(), "mallowHallScene");
+  EXPECT_EQ(hostCallCount("showNativeStatic"), 0);
   h.tapNode("sudu");
   h.frame();
   h.tapNode("hall_back");
   h.frame();
-  EXPECT_EQ(screenOnStage(), "mallowHallScene");
-  EXPECT_EQ(countHost("showNativeStatic"), 1);
+  EXPECT_EQ(screenName(), "mallowHallScene");
+  EXPECT_EQ(hostCallCount("showNativeStatic"), 1);
 }
 
 TEST_F(SuduTest, AFreshInstallGivesThreeHintsAndLevelOneEverywhere) {
@@ -71,7 +71,7 @@ TEST_F(SuduTest, EachKindButtonOpensItsList) {
     ASSERT_TRUE(h.tapNode(k.button)) << k.button;
     h.frame();
     EXPECT_EQ(stored("su_WhichGame"), k.code);
-    ASSERT_EQ(screenOnStage(), "SuduSelectLevel");
+    ASSERT_EQ(screenName(), "SuduSelectLevel");
     EXPECT_NE(h.find(k.title), nullptr);
     for (const char* other : {"Text_1", "Text_2", "Text_3", "Text_4"}) {
       if (std::string(other) != k.title) {
@@ -100,11 +100,11 @@ TEST_F(SuduTest, OnlyUnlockedLevelsCanBeChosenAndTheNewestIsMarked) {
   EXPECT_FALSE(marked(2));
   // A locked level does nothing.
   h.tap(h.findAny("sudu_item_5")->worldPosition());
-  EXPECT_EQ(screenOnStage(), "SuduSelectLevel");
+  EXPECT_EQ(screenName(), "SuduSelectLevel");
   // An unlocked one without a saved game starts at once.
   h.tap(h.findAny("sudu_item_2")->worldPosition());
   h.frame();
-  ASSERT_EQ(screenOnStage(), "SuduGameScene");
+  ASSERT_EQ(screenName(), "SuduGameScene");
   EXPECT_EQ(game()->level(), 2);
   EXPECT_EQ(stored("six_isContinue_2_level_2"), 2);
 }
@@ -117,19 +117,19 @@ TEST_F(SuduTest, ASavedLevelOffersToContinueOrStartAnew) {
     enter(cell, 1);
     h.back();
     h.frame();
-    ASSERT_EQ(screenOnStage(), "SuduSelectLevel");
+    ASSERT_EQ(screenName(), "SuduSelectLevel");
     h.tap(h.findAny("sudu_item_1")->worldPosition());
     ASSERT_NE(h.find("sudu_continue"), nullptr) << k.name;
     // The dialog takes every touch: the list's back button below it does nothing.
     h.tap(h.findAny("lel_back")->worldPosition());
     h.frame();
-    ASSERT_EQ(screenOnStage(), "SuduSelectLevel");
+    ASSERT_EQ(screenName(), "SuduSelectLevel");
     h.tapNode("continue_back");
     EXPECT_EQ(h.find("sudu_continue"), nullptr);
     h.tap(h.findAny("sudu_item_1")->worldPosition());
     h.tapNode("continue_jixu");
     h.frame();
-    ASSERT_EQ(screenOnStage(), "SuduGameScene");
+    ASSERT_EQ(screenName(), "SuduGameScene");
     EXPECT_EQ(cellDigit(cell), "1") << k.name;
     EXPECT_EQ(stored(suduStore::markerKey(k, 1)), suduStore::kSavedGame);
     h.back();
@@ -137,7 +137,7 @@ TEST_F(SuduTest, ASavedLevelOffersToContinueOrStartAnew) {
     h.tap(h.findAny("sudu_item_1")->worldPosition());
     h.tapNode("continue_new");
     h.frame();
-    ASSERT_EQ(screenOnStage(), "SuduGameScene");
+    ASSERT_EQ(screenName(), "SuduGameScene");
     EXPECT_EQ(cellDigit(cell), "") << k.name;
     EXPECT_EQ(stored(suduStore::markerKey(k, 1)), 1);
   }
@@ -148,12 +148,12 @@ TEST_F(SuduTest, BackFromTheListIsTheHall) {
   h.run(SuduSelectLevel::createScene());
   h.back();
   h.frame();
-  EXPECT_EQ(screenOnStage(), "SuduHallScene");
+  EXPECT_EQ(screenName(), "SuduHallScene");
   h.tapNode("Button_1");
   h.frame();
   h.tapNode("lel_back");
   h.frame();
-  EXPECT_EQ(screenOnStage(), "SuduHallScene");
+  EXPECT_EQ(screenName(), "SuduHallScene");
 }
 
 }  // namespace

@@ -44,14 +44,14 @@ TEST_F(MissingLevel, GoesBackToTheListWithOneLogLineAndSavesNothing) {
   EXPECT_TRUE(h.logged("four: level 3 not loaded, sudu/puzzles/four.txt has no level 3 (it holds 161 levels"));
   h.key(eng::Key::Digit0);
   h.frame();
-  EXPECT_EQ(screenOnStage(), "SuduSelectLevel");
+  EXPECT_EQ(screenName(), "SuduSelectLevel");
   EXPECT_FALSE(h.played("music/win.mp3"));
   EXPECT_FALSE(store().has(suduStore::cellKey(sudu::kind(sudu::KindId::Four), 0, 0, 3)));
   EXPECT_FALSE(store().has("four_3_level_time"));
   // The levels that are there still play.
   SuduGameScene* other = openGame(sudu::KindId::Four, 4);
   h.frame();
-  EXPECT_EQ(screenOnStage(), "SuduGameScene");
+  EXPECT_EQ(screenName(), "SuduGameScene");
   EXPECT_FALSE(other->gameOver());
 }
 

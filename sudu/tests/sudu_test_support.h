@@ -15,6 +15,7 @@
 #include "engine/sprite.h"
 #include "engine/stage.h"
 #include "engine/testing/harness.h"
+#include "engine/testing/screen_test.h"
 #include "engine/widgets.h"
 #include "app/game_screens.h"
 #include "sudu/global_father.h"
@@ -26,7 +27,7 @@ namespace sudu_test {
 
 inline const sudu::Kind& kindOf(sudu::KindId id) { return sudu::kind(id); }
 
-class SuduTest : public ::testing::Test {
+class SuduTest : public eng::ScreenTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(selectHost("desktop"));
@@ -40,7 +41,6 @@ class SuduTest : public ::testing::Test {
   }
 
   eng::Settings& store() { return h.settings(); }
-  int stored(const std::string& key) { return h.settings().getInt(key, -12345); }
 
   // Opens the game screen on a level of a kind, as the level list leaves the store.
   SuduGameScene* openGame(sudu::KindId id, int level, bool saved = false) {
@@ -52,12 +52,6 @@ class SuduTest : public ::testing::Test {
     return game();
   }
 
-  static eng::Node* screen() {
-    eng::Node* scene = eng::Stage::get().scene();
-    if (!scene || scene->childCount() == 0) return nullptr;
-    return scene->childList()[0].get();
-  }
-  static std::string screenOnStage() { return screen() ? screen()->className() : ""; }
   static SuduGameScene* game() { return dynamic_cast<SuduGameScene*>(screen()); }
 
   // The cell at (r, c) of the game on stage.
@@ -95,16 +89,11 @@ class SuduTest : public ::testing::Test {
     return out;
   }
   // Two editable cells of one row (same r) and the first given cell, for conflict cases.
-  int countHost(const std::string& method) const {
-    return static_cast<int>(std::count(h.hostCalls().begin(), h.hostCalls().end(), method));
-  }
 
   // Plays every editable cell with its stored answer, by taps.
   void solveByTaps() {
     for (int index : editableCells()) enter(index, answer()[index]);
   }
-
-  eng::Harness h;
 };
 
 }  // namespace sudu_test

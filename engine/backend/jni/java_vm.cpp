@@ -1,6 +1,7 @@
 #include "engine/backend/jni/java_vm.h"
 
 #include <dlfcn.h>
+#include <pthread.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -76,10 +77,25 @@ JavaVM* startJavaVm(const std::vector<std::string>& options) {
   return vm;
 }
 
+namespace {
+// A thread this side attached is detached when it ends: a VM must not keep a
+// thread that is gone (SDL's glue does the same for the threads it attaches).
+pthread_key_t attachedKey;
+void detachAtThreadEnd(void* vm) { static_cast<JavaVM*>(vm)->DetachCurrentThread(); }
+pthread_key_t& detachKey() {
+  static bool made = pthread_key_create(&attachedKey, &detachAtThreadEnd) == 0;
+  (void)made;
+  return attachedKey;
+}
+}  // namespace
+
 JNIEnv* threadEnv(JavaVM* vm) {
   void* env = nullptr;
   jint rc = vm->GetEnv(&env, JNI_VERSION_1_6);
-  if (rc == JNI_EDETACHED) rc = vm->AttachCurrentThreadAsDaemon(&env, nullptr);
+  if (rc == JNI_EDETACHED) {
+    rc = vm->AttachCurrentThreadAsDaemon(&env, nullptr);
+    if (rc == JNI_OK) pthread_setspecific(detachKey(), vm);
+  }
   if (rc != JNI_OK || env == nullptr) {
     log("Java VM: this thread has no Java environment (error %d)", static_cast<int>(rc));
     return nullptr;

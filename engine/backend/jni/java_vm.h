@@ -23,7 +23,7 @@ JavaVM* startJavaVm(const std::vector<std::string>& options);
 
 // The calling thread's environment. A thread the VM does not know yet is
 // attached as a daemon, so it never holds up the VM's shutdown; it stays
-// attached. Null after one log line when attaching fails.
+// attached until it ends. Null after one log line when attaching fails.
 JNIEnv* threadEnv(JavaVM* vm);
 
 }  // namespace eng::jni

@@ -1,6 +1,8 @@
 #include "engine/backend/jni/jni_java_bridge.h"
 
 #include <cstring>
+#include <mutex>
+#include <unordered_map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -61,8 +63,8 @@ std::string takeException(JNIEnv* env) {
 
 class JniStaticMethod : public JavaStaticMethod {
  public:
-  JniStaticMethod(JNIEnv* env, LocalRef cls, jmethodID id, JavaSignature sig, std::string name)
-      : env_(env), cls_(std::move(cls)), id_(id), sig_(std::move(sig)), name_(std::move(name)) {}
+  JniStaticMethod(JNIEnv* env, jclass cls, jmethodID id, JavaSignature sig, std::string name)
+      : env_(env), cls_(cls), id_(id), sig_(std::move(sig)), name_(std::move(name)) {}
 
   JavaValue call(const std::vector<JavaValue>& args) override {
     std::vector<jvalue> values(args.size());
@@ -98,7 +100,7 @@ class JniStaticMethod : public JavaStaticMethod {
 
  private:
   JavaValue invoke(const jvalue* values) {
-    auto cls = static_cast<jclass>(cls_.get());
+    jclass cls = cls_;
     switch (sig_.result) {
       case JavaType::Void:
         env_->CallStaticVoidMethodA(cls, id_, values);
@@ -126,10 +128,109 @@ class JniStaticMethod : public JavaStaticMethod {
   }
 
   JNIEnv* env_;
-  LocalRef cls_;
+  jclass cls_;  // a global reference, kept by the class cache
   jmethodID id_;
   JavaSignature sig_;
   std::string name_;
+};
+
+// The host's classes and their methods, found once for the life of the
+// process. On a phone a thread attached from native code sees only the boot
+// class loader, so a class is found by whichever way works first: cached
+// when the library was loaded, the calling thread's own FindClass, or the
+// class loader of the classes cached at load. Misses are kept too, so a host
+// without a class is not searched again on every call.
+class ClassCache {
+ public:
+  static ClassCache& get() {
+    static ClassCache* cache = new ClassCache();  // global references outlive every static
+    return *cache;
+  }
+
+  void remember(JNIEnv* env, const std::string& classPath) {
+    LocalRef cls(env, env->FindClass(toModifiedUtf8(classPath).c_str()));
+    if (!cls.get()) {
+      env->ExceptionClear();
+      return;
+    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!classes_.count(classPath)) classes_[classPath] = static_cast<jclass>(env->NewGlobalRef(cls.get()));
+    if (!loader_) keepLoaderOf(env, static_cast<jclass>(cls.get()));
+  }
+
+  jclass find(JNIEnv* env, const std::string& classPath) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = classes_.find(classPath);
+    if (it != classes_.end()) return it->second;
+    jclass found = nullptr;
+    LocalRef cls(env, env->FindClass(toModifiedUtf8(classPath).c_str()));
+    if (!cls.get()) env->ExceptionClear();
+    LocalRef loaded = cls.get() ? LocalRef(env, nullptr) : loadThroughLoader(env, classPath);
+    if (jobject any = cls.get() ? cls.get() : loaded.get()) found = static_cast<jclass>(env->NewGlobalRef(any));
+    classes_[classPath] = found;
+    return found;
+  }
+
+  jmethodID method(JNIEnv* env, jclass cls, const std::string& classPath, const std::string& name,
+                   const std::string& signature) {
+    const std::string key = classPath + '\n' + name + '\n' + signature;
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = methods_.find(key);
+    if (it != methods_.end()) return it->second;
+    jmethodID id = env->GetStaticMethodID(cls, toModifiedUtf8(name).c_str(), toModifiedUtf8(signature).c_str());
+    if (!id) env->ExceptionClear();
+    methods_[key] = id;
+    return id;
+  }
+
+ private:
+  // Class.getClassLoader() of a host class, kept for the classes found later.
+  void keepLoaderOf(JNIEnv* env, jclass cls) {
+    LocalRef classClass(env, env->GetObjectClass(cls));
+    jmethodID getLoader = env->GetMethodID(static_cast<jclass>(classClass.get()), "getClassLoader",
+                                           "()Ljava/lang/ClassLoader;");
+    if (!getLoader) {
+      env->ExceptionClear();
+      return;
+    }
+    LocalRef loader(env, env->CallObjectMethod(cls, getLoader));
+    if (env->ExceptionCheck() || !loader.get()) {
+      env->ExceptionClear();
+      return;
+    }
+    LocalRef loaderClass(env, env->GetObjectClass(loader.get()));
+    loadClass_ = env->GetMethodID(static_cast<jclass>(loaderClass.get()), "loadClass",
+                                  "(Ljava/lang/String;)Ljava/lang/Class;");
+    if (!loadClass_) {
+      env->ExceptionClear();
+      return;
+    }
+    loader_ = env->NewGlobalRef(loader.get());
+  }
+
+  LocalRef loadThroughLoader(JNIEnv* env, const std::string& classPath) {
+    if (!loader_) return LocalRef(env, nullptr);
+    std::string dotted = classPath;
+    for (char& c : dotted)
+      if (c == '/') c = '.';
+    LocalRef name(env, env->NewStringUTF(toModifiedUtf8(dotted).c_str()));
+    if (!name.get()) {
+      env->ExceptionClear();
+      return LocalRef(env, nullptr);
+    }
+    LocalRef cls(env, env->CallObjectMethod(loader_, loadClass_, name.get()));
+    if (env->ExceptionCheck()) {
+      env->ExceptionClear();
+      return LocalRef(env, nullptr);
+    }
+    return cls;
+  }
+
+  std::mutex mutex_;
+  std::unordered_map<std::string, jclass> classes_;  // null: looked for, not there
+  std::unordered_map<std::string, jmethodID> methods_;
+  jobject loader_ = nullptr;
+  jmethodID loadClass_ = nullptr;
 };
 
 class JniJavaBridge : public JavaBridge {
@@ -142,21 +243,13 @@ class JniJavaBridge : public JavaBridge {
     std::optional<JavaSignature> sig = parseJavaSignature(signature);
     JNIEnv* env = threadEnv(vm_);
     if (!sig || !env) return nullptr;
-    // A missing class or method leaves an error pending; the caller reports the miss.
-    LocalRef cls(env, env->FindClass(toModifiedUtf8(classPath).c_str()));
-    if (!cls.get()) {
-      env->ExceptionClear();
-      return nullptr;
-    }
-    jmethodID id =
-        env->GetStaticMethodID(static_cast<jclass>(cls.get()), toModifiedUtf8(method).c_str(),
-                               toModifiedUtf8(signature).c_str());
-    if (!id) {
-      env->ExceptionClear();
-      return nullptr;
-    }
-    return std::make_unique<JniStaticMethod>(env, std::move(cls), id, std::move(*sig),
-                                             classPath + "." + method);
+    // A miss leaves nothing pending; the caller reports it.
+    ClassCache& cache = ClassCache::get();
+    jclass cls = cache.find(env, classPath);
+    if (!cls) return nullptr;
+    jmethodID id = cache.method(env, cls, classPath, method, signature);
+    if (!id) return nullptr;
+    return std::make_unique<JniStaticMethod>(env, cls, id, std::move(*sig), classPath + "." + method);
   }
 
  private:
@@ -164,6 +257,10 @@ class JniJavaBridge : public JavaBridge {
 };
 
 }  // namespace
+
+void rememberHostClasses(JNIEnv* env, const std::vector<std::string>& classPaths) {
+  for (const std::string& path : classPaths) ClassCache::get().remember(env, path);
+}
 
 std::unique_ptr<JavaBridge> makeJniJavaBridge(JavaVM* vm) {
   return std::make_unique<JniJavaBridge>(vm);

@@ -1,13 +1,12 @@
 #include "engine/backend/sdl/fonts.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cmath>
 #include <list>
 #include <set>
 #include <unordered_map>
 
+#include "engine/backend/sdl/asset_files.h"
 #include "engine/backend/sdl/font_map.h"
 #include "engine/backend/sdl/sdl_window.h"
 #include "engine/backend/sdl/text_layout.h"
@@ -20,9 +19,12 @@ namespace eng::sdl {
 namespace {
 constexpr size_t kOpenFontLimit = 24;
 
+// A font file the map names (a path of this machine, or one of the assets).
 bool fileExists(const std::string& path) {
-  struct stat st;
-  return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  AssetMiss why;
+  SDL_RWops* file = openPathRW(path, why);
+  if (file) SDL_RWclose(file);
+  return file != nullptr;
 }
 
 bool firstTime(const std::string& what) {
@@ -128,7 +130,9 @@ struct FontCache {
       order.splice(order.begin(), order, it->second);
       return it->second->font;
     }
-    TTF_Font* font = TTF_OpenFont(file.c_str(), pixels);
+    AssetMiss why;
+    SDL_RWops* source = openPathRW(file, why);
+    TTF_Font* font = source ? TTF_OpenFontRW(source, 1, pixels) : nullptr;
     if (!font && firstTime("open:" + file)) log("cannot open font %s: %s", file.c_str(), TTF_GetError());
     order.push_front(Entry{key, font});
     index[key] = order.begin();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/backend/sdl/asset_files.h"
 #include "engine/backend/sdl/sdl_window.h"
 #include "engine/backend/sdl/sound_file_check.h"
 #include "engine/backend/sdl/sound_output.h"
@@ -22,11 +23,14 @@ Sound* loadOnce(std::unordered_map<std::string, Sound*>& cache, const std::strin
                 Load load) {
   auto it = cache.find(path);
   if (it != cache.end()) return it->second;
-  const std::string file = assetPath(path);
   Sound* sound = nullptr;
-  if (std::string refused = soundFileRefusal(file); !refused.empty()) {
+  AssetMiss why;
+  SDL_RWops* file = nullptr;
+  if (std::string refused = soundFileRefusal(path); !refused.empty()) {
     log("%s not played: %s (%s)", what, path.c_str(), refused.c_str());
-  } else if (!(sound = load(file.c_str()))) {
+  } else if (!(file = openAssetRW(path, why))) {
+    log("%s not played: %s (%s)", what, path.c_str(), missText(why));
+  } else if (!(sound = load(file))) {
     log("%s not played: %s (%s)", what, path.c_str(), Mix_GetError());
   }
   cache[path] = sound;
@@ -70,11 +74,11 @@ MixerAudio::~MixerAudio() {
 
 // Mix_LoadMUS picks the decoder from the data when the extension means nothing to it.
 Mix_Music* MixerAudio::music(const std::string& path) {
-  return loadOnce(music_, path, "music", [](const char* f) { return Mix_LoadMUS(f); });
+  return loadOnce(music_, path, "music", [](SDL_RWops* f) { return Mix_LoadMUS_RW(f, 1); });
 }
 
 Mix_Chunk* MixerAudio::chunk(const std::string& path) {
-  return loadOnce(chunks_, path, "effect", [](const char* f) { return Mix_LoadWAV(f); });
+  return loadOnce(chunks_, path, "effect", [](SDL_RWops* f) { return Mix_LoadWAV_RW(f, 1); });
 }
 
 void MixerAudio::playMusic(const std::string& path, bool loop) {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
-#include <fstream>
+#include <istream>
 
 #include "engine/files.h"
 
@@ -15,7 +15,7 @@ uint32_t le32(const unsigned char* p) {
 uint16_t le16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 
 // The "fmt " chunk of a RIFF WAVE file, checked for what the decoder divides by.
-std::string wavRefusal(std::ifstream& in) {
+std::string wavRefusal(std::istream& in) {
   // Chunks before "fmt " (LIST, JUNK) are skipped; a file of many is damaged.
   for (int chunk = 0; chunk < 64; ++chunk) {
     unsigned char head[8];
@@ -43,8 +43,8 @@ std::string wavRefusal(std::ifstream& in) {
 }  // namespace
 
 std::string soundFileRefusal(const std::string& path) {
-  if (!regularFile(path)) return "not a readable file";
-  std::ifstream in(path, std::ios::binary);
+  AssetStream in(path);
+  if (!in) return "not a readable file";
   unsigned char riff[12];
   if (!in.read(reinterpret_cast<char*>(riff), sizeof riff)) return "";  // too short for WAV: the decoders say
   if (std::memcmp(riff, "RIFF", 4) != 0 || std::memcmp(riff + 8, "WAVE", 4) != 0) return "";

@@ -6,7 +6,8 @@
 
 namespace eng::sdl {
 
-// "" when the file may be decoded; otherwise why not, for one log line.
+// `path` names an asset (or is absolute). "" when the file may be decoded;
+// otherwise why not, for one log line.
 std::string soundFileRefusal(const std::string& path);
 
 }  // namespace eng::sdl

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/backend/sdl/asset_files.h"
 #include "engine/files.h"
 #include "engine/log.h"
 
@@ -90,13 +91,14 @@ void TextureCache::endFrame(const std::function<void(const PremultipliedImage*)>
 TextureCache::Held TextureCache::load(const std::string& picture) {
   Held held;
   Picture& out = held.picture;
-  const std::string path = assetPath(picture);
-  if (!picture.empty() && !regularFile(path)) {
+  AssetMiss miss = AssetMiss::Missing;
+  SDL_RWops* file = picture.empty() ? nullptr : openAssetRW(picture, miss);
+  if (!picture.empty() && !file) {
     // Missing, or a FIFO or a directory the decoder would block on or misread.
     if (firstFailure(picture)) log("picture not drawn: %s (not a readable file)", picture.c_str());
     return held;
   }
-  SDL_Surface* raw = picture.empty() ? nullptr : IMG_Load(path.c_str());
+  SDL_Surface* raw = file ? IMG_Load_RW(file, 1) : nullptr;
   if (!raw) {
     if (firstFailure(picture))
       log("picture not drawn: %s (%s)", picture.c_str(), picture.empty() ? "no name" : IMG_GetError());

@@ -228,7 +228,19 @@ class Window {
   bool lostTextures_ = false;
 };
 
+// The host's exit callback may come from any thread while the loop sleeps on
+// a still screen: an event wakes it (SDL's queue takes events from any thread).
+void wakeForEnd() {
+  SDL_Event wake{};
+  wake.type = SDL_QUIT;
+  SDL_PushEvent(&wake);
+}
+
 int loop(const WindowOptions& options, const std::function<void()>& start) {
+  setEndWaker(&wakeForEnd);
+  struct ForgetWaker {
+    ~ForgetWaker() { setEndWaker(nullptr); }
+  } forget;
   Window window;
   if (!window.open(options)) return 1;
   WindowInput input(options.onBackground, options.onForeground);

@@ -105,20 +105,17 @@ mallowGameLayer* GameTest::start() {
 mallowGameLayer* GameTest::game() const { return eng::screenOnStage<mallowGameLayer>(); }
 
 void GameTest::settle(double limit) {
-  for (double t = 0; t < limit; t += eng::Driver::kFrame) {
-    mallowGameLayer* g = game();
-    if (!g || (!g->busy() && !g->propLocked())) return;
-    h.frame();
-  }
-  ADD_FAILURE() << "the board did not come to rest in " << limit << " s";
+  const bool atRest = runUntil(
+      [this] {
+        mallowGameLayer* g = game();
+        return !g || (!g->busy() && !g->propLocked());
+      },
+      limit);
+  if (!atRest) ADD_FAILURE() << "the board did not come to rest in " << limit << " s";
 }
 
 bool GameTest::countTo(int shown, double limit) {
-  for (double t = 0; t < limit; t += eng::Driver::kFrame) {
-    if (game() && game()->shownScore() >= shown) return true;
-    h.frame();
-  }
-  return false;
+  return runUntil([this, shown] { return game() && game()->shownScore() >= shown; }, limit);
 }
 
 eng::Vec2 GameTest::centreOf(const mallow::BoardBlock& b) {
@@ -191,10 +188,6 @@ bool GameTest::playBestMove() {
   slide(moved, bestRight ? 1 : -1);
   settle();
   return true;
-}
-
-void GameTest::tapNode(const std::string& name) {
-  ASSERT_TRUE(h.tapNode(name)) << "no visible " << name;
 }
 
 }  // namespace mallowtest

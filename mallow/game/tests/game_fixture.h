@@ -8,6 +8,7 @@
 
 #include "engine/stage.h"
 #include "engine/testing/harness.h"
+#include "engine/testing/screen_test.h"
 #include "mallow/game/mallow_data.h"
 #include "mallow/game/mallow_game_layer.h"
 
@@ -34,8 +35,9 @@ FirstPatterns firstPatterns(long seconds);
 // Whether the first `blocks` colour draws of that second, out of `colours`, include the flash colour 5.
 bool drawsFlash(long seconds, int blocks, int colours);
 
-class GameTest : public ::testing::Test {
+class GameTest : public eng::ScreenTest {
  protected:
+  GameTest() : eng::ScreenTest(0) {}
   void SetUp() override;
   void TearDown() override;
 
@@ -65,12 +67,6 @@ class GameTest : public ::testing::Test {
   // The same, choosing the move after whose falls the most rows are full (a
   // player who looks one move ahead).
   bool playBestMove();
-  // Taps a visible node by name; fails the test when there is none.
-  void tapNode(const std::string& name);
-  int stored(const char* key) { return h.settings().getInt(key, 0); }
-  bool visible(const std::string& name) const { return h.find(name) != nullptr; }
-
-  eng::Harness h;
 };
 
 }  // namespace mallowtest

@@ -20,7 +20,7 @@ TEST_F(HallTest, BothStartButtonsOpenTheMainGameAtLevelOneWithoutATransition) {
     ASSERT_TRUE(tapVisible(button));
     EXPECT_FALSE(eng::Stage::get().inTransition());
     h.frame();
-    EXPECT_EQ(screenOnStage(), "mallowGameLayer");
+    EXPECT_EQ(screenName(), "mallowGameLayer");
     EXPECT_EQ(mallowProfile::getInstance()->getSeleLevelID(), 0);
   }
 }
@@ -36,7 +36,7 @@ TEST_F(HallTest, GamesNotYetJoinedOnlyWriteOneLogLine) {
     EXPECT_EQ(logsContaining(game), 1u);
     EXPECT_EQ(h.logs().size(), 1u);
     EXPECT_TRUE(h.hostCalls().empty());
-    EXPECT_EQ(screenOnStage(), "mallowHallScene");
+    EXPECT_EQ(screenName(), "mallowHallScene");
   }
 }
 
@@ -58,7 +58,7 @@ TEST_F(HallTest, TheBackKeyIsHandedToTheHost) {
   EXPECT_EQ(h.hostCalls(), std::vector<std::string>{"onPressBack"});
   // The desktop host ends the game at once; the hall itself stays as it was.
   EXPECT_TRUE(eng::endRequested());
-  EXPECT_EQ(screenOnStage(), "mallowHallScene");
+  EXPECT_EQ(screenName(), "mallowHallScene");
   for (const char* panel : {"Panel_jieshao", "Panel_pifu", "Panel_lingqu", "Panel_music"})
     EXPECT_EQ(h.find(panel), nullptr) << panel;
 }

@@ -26,7 +26,7 @@ TEST_F(HallTest, EachPanelOpensAndClosesAndCoversTheHub) {
     // The start button lies under every panel's dimmed backdrop, out of reach.
     h.tap(h.centreOf("start"));
     h.frame();
-    EXPECT_EQ(screenOnStage(), "mallowHallScene");
+    EXPECT_EQ(screenName(), "mallowHallScene");
     ASSERT_TRUE(tapVisible(p.close));
     EXPECT_EQ(h.find(p.panel), nullptr);
     EXPECT_NE(h.find("start"), nullptr);

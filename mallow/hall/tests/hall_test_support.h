@@ -13,6 +13,7 @@
 #include "engine/node.h"
 #include "engine/stage.h"
 #include "engine/testing/harness.h"
+#include "engine/testing/screen_test.h"
 #include "engine/widgets.h"
 #include "mallow/game/mallow_music.h"
 #include "mallow/hall/mallow_hall_scene.h"
@@ -22,7 +23,7 @@
 
 namespace hall_test {
 
-class HallTest : public ::testing::Test {
+class HallTest : public eng::ScreenTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(selectHost("desktop"));
@@ -53,34 +54,11 @@ class HallTest : public ::testing::Test {
     return dynamic_cast<mallowHallScene*>(scene->childList()[0].get());
   }
 
-  // The class of the screen under the running scene ("mallowHallScene", "mallowGameLayer").
-  static std::string screenOnStage() {
-    eng::Node* scene = eng::Stage::get().scene();
-    if (!scene || scene->childCount() == 0) return "";
-    return scene->childList()[0]->className();
-  }
-
-  bool tapVisible(const std::string& name) {
-    if (!h.find(name)) return false;
-    h.tap(h.centreOf(name));
-    return true;
-  }
-
   std::string buttonPicture(const std::string& name) const {
     auto* b = dynamic_cast<eng::Button*>(h.findAny(name));
     return b ? b->normalPicture() : "(no button " + name + ")";
   }
 
-  int stored(const std::string& key) { return h.settings().getInt(key, -12345); }
-
-  size_t logsContaining(const std::string& part) const {
-    size_t n = 0;
-    for (const auto& l : h.logs())
-      if (l.find(part) != std::string::npos) ++n;
-    return n;
-  }
-
-  eng::Harness h;
 };
 
 // The desktop host, except that the hall type is the one given.

@@ -1,14 +1,14 @@
 package bridgetest;
 
 // Every call the native side makes into the test host, as "method(arg,...)"
-// lines. Strings are quoted, with every character outside printable ASCII
+// lines, from any thread. Strings are quoted, with every character outside printable ASCII
 // written as its UTF-16 unit \\uXXXX, so the native test compares plain ASCII.
 public final class CallLog {
   private static final StringBuilder calls = new StringBuilder();
 
   private CallLog() {}
 
-  public static void add(String method, Object... args) {
+  public static synchronized void add(String method, Object... args) {
     calls.append(method).append('(');
     for (int i = 0; i < args.length; i++) {
       if (i > 0) calls.append(',');
@@ -22,7 +22,7 @@ public final class CallLog {
   }
 
   // The calls since the last drain.
-  public static String drain() {
+  public static synchronized String drain() {
     String all = calls.toString();
     calls.setLength(0);
     return all;
