@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <streambuf>
+#include <unordered_map>
 
 #include "engine/log.h"
 #include "engine/text_catalog.h"
@@ -107,10 +108,18 @@ const std::string& assetRoot() { return root(); }
 std::string assetPath(const std::string& relative) {
   if (!relative.empty() && relative[0] == '/') return relative;
   const std::string dir = root().empty() ? "" : root() + "/";
-  // A picture with words in it has a copy in each language's own folder.
+  // A picture with words in it has a copy in each language's own folder,
+  // looked for in the store the game reads (on a phone, its app's assets);
+  // whether it is there is remembered, as the assets do not change in a run.
   if (!speaksSourceLanguage() && !relative.empty()) {
     std::string own = dir + "lang/" + language() + "/" + relative;
-    if (regularFile(own)) return own;
+    static std::unordered_map<std::string, bool> found;
+    auto it = found.find(own);
+    if (it == found.end()) {
+      AssetMiss why = AssetMiss::Missing;
+      it = found.emplace(own, store()->open(own, why) != nullptr).first;
+    }
+    if (it->second) return own;
   }
   return dir + relative;
 }
