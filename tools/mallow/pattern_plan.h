@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "mallow/game/mallow_board.h"
+
 namespace mallowgen {
 
-constexpr int kCols = 8;
-constexpr int kRows = 10;
+// The game's board.
+constexpr int kCols = mallow::kBoardCols;
+constexpr int kRows = mallow::kBoardRows;
 constexpr int kPatternCount = 181;
 
 enum class Group { Template, Easy, Normal, Hard };
