@@ -24,6 +24,8 @@ if(TARGET starhall)
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications RENAME ${STAR_APP_ID}.desktop)
   install(FILES ${CMAKE_CURRENT_LIST_DIR}/${STAR_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
   install(FILES ${CMAKE_CURRENT_LIST_DIR}/starhall.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+  install(FILES ${CMAKE_CURRENT_LIST_DIR}/starhall.zh_CN.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/zh_CN/man6
+    RENAME starhall.6)
 
   # ./check installs into a temporary prefix and plays the installed copy.
   if(STAR_TESTS)

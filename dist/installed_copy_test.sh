@@ -20,7 +20,7 @@ fail() { echo "installed copy: $*"; exit 1; }
 cmake --install "$build" --prefix "$work/prefix" >"$work/install.log" 2>&1 || { cat "$work/install.log"; fail "cmake --install failed"; }
 [[ -d "$build/assets" ]] && mv "$build/assets" "$away"
 for f in bin/starhall share/starhall/fonts/fonts.map share/applications/com.brontel.star.desktop \
-         share/metainfo/com.brontel.star.metainfo.xml share/man/man6/starhall.6 \
+         share/metainfo/com.brontel.star.metainfo.xml share/man/man6/starhall.6 share/man/zh_CN/man6/starhall.6 \
          share/icons/hicolor/48x48/apps/starhall.png; do
   [[ -e "$work/prefix/$f" ]] || fail "no $f in the prefix"
 done
