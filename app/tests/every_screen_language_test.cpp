@@ -236,6 +236,39 @@ TEST_P(EveryScreen, AMonkeyInEnglishSeesNoChinese) {
   eng::setLanguage("zh");
 }
 
+// A text of each game, as each language shows it.
+TEST(ShownLanguage, EachGameShowsItsTextsInTheLanguageSpoken) {
+  registerGameScreens();
+  const struct {
+    const char* entry;
+    std::vector<const char*> taps;
+    const char* node;
+    const char* zh;
+    const char* en;
+  } cases[] = {
+      {screens::kHub, {}, "jieshao_rules", "· 左右拖动方块，让它滑进空位", "· Slide a block sideways into a gap"},
+      {screens::kSuduHall, {"Button_1"}, "Text_1", "四宫数独", "4 × 4 Sudoku"},
+      {screens::kElsfkHall, {"jingdian"}, "NowP_title", "得分", "Score"},
+      {screens::kFlowEntry, {"size_0"}, "Text_1", "5×5  选择关卡", "5×5  Levels"},
+  };
+  for (const auto& c : cases) {
+    for (const char* language : {"zh", "en"}) {
+      ASSERT_TRUE(eng::setLanguage(language));
+      eng::Harness h;
+      h.run(screens::make(c.entry));
+      h.advance(kSettle);
+      for (const char* tap : c.taps) {
+        EXPECT_TRUE(h.tapNode(tap)) << c.entry << " " << tap;
+        h.advance(kSettle);
+      }
+      std::string shownText = h.text(c.node);
+      shownText = shownText.substr(0, shownText.find('\n'));
+      EXPECT_EQ(shownText, std::string(language) == "zh" ? c.zh : c.en) << c.entry << " " << c.node;
+    }
+  }
+  eng::setLanguage("zh");
+}
+
 TEST(ShownLanguage, ChineseOnAnEnglishScreenFailsTheChecksAndTheMonkey) {
   eng::Harness h;
   auto* scene = eng::Scene::make();

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "engine/label.h"
+#include "engine/text_catalog.h"
 #include "star/star_rules.h"
 #include "star/star_run.h"
 #include "star/star_store.h"
@@ -115,6 +116,32 @@ TEST_F(Endless, AClearedBoardEarnsTheFullBonusAndMovesOnAfterTheSweep) {
   EXPECT_FALSE(visible("reward_label")) << "no star left, no bonus flies";
   h.advance(0.5);
   EXPECT_TRUE(visible("next_level")) << "the decision comes 2 s after the sweep";
+}
+
+// The messages with numbers in them, in both languages: the English formats
+// take the same numbers in the same order.
+TEST_F(Endless, TheMessagesWithTheirNumbersSpeakThePlayersLanguage) {
+  const struct {
+    const char* language;
+    const char* popped;
+    const char* cleared;
+  } cases[] = {
+      {"zh", "消除2颗星星,得分:20", "剩余0颗星星,奖励:2000"},
+      {"en", "2 stars cleared, 20 points", "0 stars left, bonus: 2000"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(eng::setLanguage(c.language));
+    star::grade = 0;
+    saveBoard({"44", "00", "12"});
+    startEndless();
+    tapCell(0, 1);
+    EXPECT_EQ(h.text("message"), c.popped) << c.language;
+    saveBoard({"0000000000"});
+    startEndless();
+    h.tap(cellCentre(0, 0));
+    EXPECT_EQ(h.text("message"), c.cleared) << c.language;
+  }
+  eng::setLanguage("zh");
 }
 
 // A board waiting for a tap lets the window sleep; the sweep keeps it drawing.

@@ -14,6 +14,7 @@
 #include "engine/label.h"
 #include "engine/log.h"
 #include "engine/picture.h"
+#include "engine/text_catalog.h"
 #include "engine/widgets.h"
 
 namespace eng::sdl::testing {
@@ -94,6 +95,25 @@ TEST_F(FontFiles, UnknownAndBrokenNamesFallBackToTheSystemFont) {
 TEST_F(FontFiles, WithoutAMapEveryNameUsesTheSystemFont) {
   EXPECT_EQ(fontFile("Marker Felt.ttf"), kFallbackSystemFont);
   EXPECT_EQ(systemFontFile(), kFallbackSystemFont);
+}
+
+TEST_F(FontFiles, EachLanguageDrawsTheSystemFontsTextsInItsOwnFont) {
+  const std::string cjk = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+  const std::string latin = "/usr/share/fonts/truetype/open-sans/OpenSans-Semibold.ttf";
+  writeMap("system = " + cjk + "\nsystem[en] = " + latin + "\n");
+  EXPECT_EQ(fontFile(""), cjk);
+  speak("en", TextCatalogue());
+  EXPECT_EQ(fontFile(""), latin);
+  EXPECT_EQ(fontFile("system"), latin);
+  // A Chinese text shown in English anyway still has its characters.
+  TTF_Font* font = fontFor("", "得分", 20);
+  ASSERT_NE(font, nullptr);
+  EXPECT_TRUE(TTF_GlyphIsProvided32(font, 0x5F97));
+  EXPECT_GT(measureTextTtf("Score", "", 20).width, 0);
+  writeMap("system = " + cjk + "\n");
+  closeFonts();
+  EXPECT_EQ(fontFile(""), cjk) << "no font of its own: the system font";
+  setLanguage("zh");
 }
 
 // ---------------------------------------------------------------- line breaking
