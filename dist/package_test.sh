@@ -9,6 +9,7 @@ cd "$(dirname "$0")/.."
 script=$(realpath "$1")
 fail() { echo "packages: $*"; exit 1; }
 
+mkdir -p build
 scripts/package >build/package.log 2>&1 || { cat build/package.log; fail "scripts/package failed"; }
 # The build is the package's own (dpkg-buildflags' flags): it warns no more than the others.
 if grep -q "warning:" build/package.log; then grep "warning:" build/package.log; fail "the package build warns"; fi

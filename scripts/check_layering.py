@@ -10,11 +10,15 @@ libraries link only the core.
             and screens or a backend: only the core (log, files, clock, settings,
             lifecycle) and the plain object and geometry types; the same holds for
             the content tools under tools/;
-  links     a rules library links the core, rules libraries and outside libraries only.
+  links     a rules library links the core, rules libraries and outside libraries
+            only; no game's library or program links another game's, and the
+            engine's link nothing of app/ or a game.
 
-Usage: check_layering.py SOURCE_ROOT RULES_FILE
+Usage: check_layering.py SOURCE_ROOT RULES_FILE TARGETS_FILE
 RULES_FILE (written by CMake) has one line per rules library:
   target <TAB> source dir <TAB> sources (;-separated) <TAB> link libraries (;-separated)
+TARGETS_FILE has one line per library or program of the tree:
+  target <TAB> source dir <TAB> link libraries (;-separated)
 Prints one line per broken rule and exits 1 when there is any."""
 import os
 import re
@@ -129,13 +133,39 @@ def rules_problems(tree, start, why):
     return problems
 
 
+def link_problems(root, targets_file):
+    """What a game's or the engine's library links that belongs to a layer it may not reach."""
+    owners, links_of = {}, {}
+    with open(targets_file, encoding="utf-8") as f:
+        for line in f:
+            if line.strip():
+                target, source_dir, links = line.rstrip("\n").split("\t")
+                owners[target] = os.path.relpath(source_dir, root).replace(os.sep, "/")
+                links_of[target] = [l for l in links.split(";") if l]
+    problems = []
+    for target, rel in owners.items():
+        game = game_of(rel + "/")
+        for link in links_of[target]:
+            if link not in owners:
+                continue  # an outside library
+            other = owners[link]
+            other_game = game_of(other + "/")
+            if game and other_game and other_game != game:
+                problems.append(f"{target} ({rel}): links {link} of another game ({other})")
+            elif top(rel) == "engine" and (top(other) == "app" or other_game):
+                problems.append(f"{target} ({rel}): links {link} ({other}): the engine links nothing above it")
+    return problems, len(owners)
+
+
 def main():
-    if len(sys.argv) != 3:
-        print(__doc__.strip().splitlines()[-4], file=sys.stderr)
+    if len(sys.argv) != 4:
+        print("usage: check_layering.py SOURCE_ROOT RULES_FILE TARGETS_FILE", file=sys.stderr)
         return 2
-    root, rules_file = sys.argv[1], sys.argv[2]
+    root, rules_file, targets_file = sys.argv[1], sys.argv[2], sys.argv[3]
     tree = Tree(root)
     problems = layer_problems(tree)
+    linked, target_count = link_problems(root, targets_file)
+    problems += linked
 
     rules_libraries = set()
     entries = []
@@ -164,7 +194,8 @@ def main():
     if problems:
         print(f"layering: {len(set(problems))} broken rule(s)")
         return 1
-    print(f"layering: {len(tree.cache)} files read, {len(entries)} rules libraries, no broken rule")
+    print(f"layering: {len(tree.cache)} files read, {target_count} targets and {len(entries)} rules libraries, "
+          "no broken rule")
     return 0
 
 
