@@ -140,7 +140,9 @@ void SuduGameScene::buildHud() {
   title->setName("sudu_title");
   title->setScale(0.75f);
   title->setTextColor(eng::Color4(33, 64, 107, 255));
-  title->setPosition(115, h - 118);
+  // It starts just right of the logo, however long the words are in the language spoken.
+  title->setAnchor(0, 0.5f);
+  title->setPosition(45 + kindLogo->size().width * 0.6f / 2 + 3, h - 118);
   add(title);
   auto* levelTag = eng::Sprite::make(suduPic::kLevelTag);
   levelTag->setScale(0.75f);

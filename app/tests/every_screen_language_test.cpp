@@ -8,9 +8,11 @@
 //   STAR_SCREEN_SHOTS=DIR every_screen_language_tests   also writes each screen it reaches
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -20,9 +22,11 @@
 #include "app/screens.h"
 #include "engine/backend/sdl/fonts.h"
 #include "engine/backend/sdl/sdl_window.h"
+#include "engine/files.h"
 #include "engine/invariants.h"
 #include "engine/label.h"
 #include "engine/layer.h"
+#include "engine/layout.h"
 #include "engine/menu.h"
 #include "engine/picture.h"
 #include "engine/script.h"
@@ -108,6 +112,22 @@ void overflows(eng::Node* n, std::set<std::string>& out) {
       eng::Rect in = n->worldBounds(), on = p->worldBounds();
       if (in.minX() < on.minX() - 2 || in.maxX() > on.maxX() + 2)
         out.insert(pathOf(n) + ": \"" + s.text + "\" runs off its picture " + p->shownPicture());
+    }
+    // Nor may it run into what stands beside it: a picture or text next to
+    // it (one it lies wholly on is its backdrop).
+    if (p && !dynamic_cast<eng::Button*>(n)) {
+      eng::Rect in = n->worldBounds();
+      // A line's box holds room above and below the letters; only the letters count.
+      const float inset = in.size.height * 0.15f;
+      in = eng::Rect(in.minX() + 2, in.minY() + inset, in.size.width - 4, in.size.height - 2 * inset);
+      for (auto& c : p->children()) {
+        eng::Node* o = c.get();
+        if (o == n || !o->visible() || (o->shownPicture().empty() && o->shownText().empty())) continue;
+        eng::Rect by = o->worldBounds();
+        bool backdrop = by.minX() <= in.minX() && by.maxX() >= in.maxX() && by.minY() <= in.minY() && by.maxY() >= in.maxY();
+        if (!backdrop && in.size.width > 0 && in.size.height > 0 && in.intersects(by))
+          out.insert(pathOf(n) + ": \"" + s.text + "\" runs into " + pathOf(o));
+      }
     }
   }
   for (auto& c : n->children()) overflows(c.get(), out);
@@ -234,6 +254,47 @@ TEST_P(EveryScreen, AMonkeyInEnglishSeesNoChinese) {
   h.run(screens::make(entry));
   EXPECT_TRUE(eng::runMonkey(7, 400, h, [&] { screens::open(entry); }));
   eng::setLanguage("zh");
+}
+
+// Every layout file as it loads in each language, popups no walk reaches
+// included: the same checks as for the screens.
+TEST(EveryLayout, EnglishShowsNoChineseAndFitsWhereChineseFits) {
+  eng::sdl::installTextMetrics();
+  namespace fs = std::filesystem;
+  const fs::path root = eng::assetRoot();
+  std::vector<std::string> layouts;
+  for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
+    if (it->is_directory() && it->path().filename() == "lang") it.disable_recursion_pending();
+    const std::string ext = it->path().extension().string();
+    if (it->is_regular_file() && (ext == ".csb" || ext == ".ExportJson"))
+      layouts.push_back(fs::relative(it->path(), root).string());
+  }
+  std::sort(layouts.begin(), layouts.end());
+  ASSERT_GT(layouts.size(), 20u);
+  std::map<std::string, std::set<std::string>> zh;
+  for (const char* language : {"zh", "en"}) {
+    ASSERT_TRUE(eng::setLanguage(language));
+    for (const std::string& file : layouts) {
+      eng::Harness h;
+      auto* scene = eng::Scene::make();
+      eng::Node* layout = eng::loadLayout(file);
+      ASSERT_NE(layout, nullptr) << file;
+      scene->add(layout, 0);
+      h.run(scene);
+      std::set<std::string> over;
+      overflows(scene, over);
+      if (std::string(language) == "zh") {
+        for (const std::string& o : over) zh[file].insert(o.substr(0, o.find(": ")));
+        continue;
+      }
+      for (const std::string& o : over)
+        if (!zh[file].count(o.substr(0, o.find(": ")))) ADD_FAILURE() << file << "\n  " << o;
+      for (const std::string& problem : eng::checkInvariants())
+        if (problem.find("Chinese shown") != std::string::npos) ADD_FAILURE() << file << ": " << problem;
+    }
+  }
+  eng::setLanguage("zh");
+  eng::setTextMeasure(nullptr);
 }
 
 // A text of each game, as each language shows it.
