@@ -371,7 +371,7 @@ bool FrameRenderer::directCopy(const Picture& pic, const SDL_FRect& dst, SDL_Rec
   if (w <= 0 || h <= 0) return true;
   const PremultipliedImage* image = nullptr;
   if ((w != source.w || h != source.h) && scaled_)
-    if ((image = scaled_->get(pic.key, [&] { return own(pic); }, source, w, h))) source = SDL_Rect{0, 0, w, h};
+    if ((image = scaled_->get(pic.key, [&] { return own(pic, true); }, source, w, h))) source = SDL_Rect{0, 0, w, h};
   if (!image && !(image = own(pic))) return true;  // cannot be decoded again: nothing shows (logged)
   // Truncated, as the renderer places its copies. A size not kept (yet) is
   // scaled as it is drawn, taking the pixels its scaled copy would.
@@ -400,7 +400,7 @@ bool FrameRenderer::directTurned(const Picture& pic, const Affine& t, const Rect
     const int down = static_cast<int>(std::lround(std::hypot(t.c, t.d) * rect.size.height));
     if ((across != source.w || down != source.h) && across > 0 && down > 0 &&
         static_cast<long>(across) * down <= kLargestQuarterCopy)
-      if ((image = scaled_->get(pic.key, [&] { return own(pic); }, source, across, down, true)))
+      if ((image = scaled_->get(pic.key, [&] { return own(pic, true); }, source, across, down, true)))
         source = SDL_Rect{0, 0, across, down};
   }
   if (!image && !(image = own(pic))) return true;
@@ -412,8 +412,8 @@ bool FrameRenderer::directTurned(const Picture& pic, const Affine& t, const Rect
   return true;
 }
 
-const PremultipliedImage* FrameRenderer::own(const Picture& pic) {
-  return pic.name ? textures_.pixels(*pic.name) : pic.soft;
+const PremultipliedImage* FrameRenderer::own(const Picture& pic, bool forCopy) {
+  return pic.name ? textures_.pixels(*pic.name, forCopy) : pic.soft;
 }
 
 void FrameRenderer::addCopy(const PremultipliedImage& image, const SDL_Rect& part, const CopyPlacement& placement,

@@ -1,9 +1,6 @@
 #include "engine/backend/sdl/premultiplied_image.h"
 
-#include <sys/mman.h>
-
-#include <cstdlib>
-
+#include <new>
 
 namespace eng::sdl {
 namespace {
@@ -13,31 +10,13 @@ uint32_t mulDiv255(uint32_t c, uint32_t a) { return ((c * a + 128) * 257) >> 16;
 
 PremultipliedImage::~PremultipliedImage() = default;
 
-void PixelsUnmap::operator()(uint32_t* p) const {
-  if (!p) return;
-  if (bytes > 0)
-    munmap(p, bytes);
-  else
-    std::free(p);
-}
-
 std::unique_ptr<PremultipliedImage> PremultipliedImage::make(int width, int height, bool opaque) {
   if (width <= 0 || height <= 0) return nullptr;
   const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
   if (count > kLargestPixels) return nullptr;
   auto image = std::unique_ptr<PremultipliedImage>(new PremultipliedImage);
-  // Large pictures only: a mapping of its own costs whole pages.
-  constexpr size_t kMappedFrom = 128 * 1024;
-  const size_t bytes = count * sizeof(uint32_t);
-  void* memory = nullptr;
-  if (bytes >= kMappedFrom) {
-    memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (memory == MAP_FAILED) return nullptr;
-  } else if (!(memory = std::malloc(bytes))) {
-    return nullptr;
-  }
-  image->pixels_ = std::unique_ptr<uint32_t[], PixelsUnmap>(static_cast<uint32_t*>(memory),
-                                                            PixelsUnmap{bytes >= kMappedFrom ? bytes : 0});
+  image->pixels_.reset(new (std::nothrow) uint32_t[count]);
+  if (!image->pixels_) return nullptr;
   image->width_ = width;
   image->height_ = height;
   image->opaque_ = opaque;

@@ -13,13 +13,6 @@
 
 namespace eng::sdl {
 
-// Pixel memory straight from the system, so a picture let go gives its
-// memory back at once (a freed heap block may stay with the process).
-struct PixelsUnmap {
-  size_t bytes = 0;
-  void operator()(uint32_t* p) const;
-};
-
 class PremultipliedImage {
  public:
   // Larger pictures are refused (one log line from the caller).
@@ -59,7 +52,7 @@ class PremultipliedImage {
 
   int width_ = 0, height_ = 0;
   bool opaque_ = false;
-  std::unique_ptr<uint32_t[], PixelsUnmap> pixels_;
+  std::unique_ptr<uint32_t[]> pixels_;
 };
 
 }  // namespace eng::sdl

@@ -74,11 +74,11 @@ const Picture& TextureCache::get(const std::string& picture) {
   return held.picture;
 }
 
-const PremultipliedImage* TextureCache::pixels(const std::string& picture) {
+const PremultipliedImage* TextureCache::pixels(const std::string& picture, bool forCopy) {
   get(picture);
   Held& held = pictures_[picture];
   if (!software_ || !held.picture.ok) return nullptr;
-  held.lastOwnUse = frame_;
+  if (!forCopy) held.lastOwnUse = frame_;
   if (!held.soft) decode(picture, held);
   return held.soft.get();
 }

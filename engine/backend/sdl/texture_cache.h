@@ -8,8 +8,8 @@
 // Each picture is held once: for a GPU as its texture alone; for a software
 // renderer as our premultiplied copy, which the scaled copies come from. A
 // picture drawn only through its scaled copies for kKeepOriginalFrames
-// frames (most of them: layouts are drawn at 0.75 of any window) lets go of
-// its own copy too, and decodes it again from the assets when a new size or
+// frames (most of them: layouts are drawn at 0.75 of any window; making a
+// scaled copy is no drawing of its own) lets go of its own copy too, and decodes it again from the assets when a new size or
 // a one-to-one copy needs it: a screen holds its pictures at the size shown.
 #include <SDL2/SDL.h>
 
@@ -43,7 +43,7 @@ SDL_Texture* textureOf(SDL_Renderer* renderer, const PremultipliedImage& image);
 class TextureCache {
  public:
   static constexpr unsigned long kKeepFrames = 120;
-  static constexpr unsigned long kKeepOriginalFrames = 3;
+  static constexpr unsigned long kKeepOriginalFrames = 1;
 
   // software: hold premultiplied copies rather than textures.
   TextureCache(SDL_Renderer* renderer, bool software) : renderer_(renderer), software_(software) {}
@@ -55,7 +55,8 @@ class TextureCache {
   const Picture& get(const std::string& picture);
   // A software renderer's copy of the picture, decoded again if it was let go;
   // null when it cannot be. The pointer holds until the next endFrame.
-  const PremultipliedImage* pixels(const std::string& picture);
+  // forCopy: only to make a scaled copy from, which does not keep it.
+  const PremultipliedImage* pixels(const std::string& picture, bool forCopy = false);
   // The same with a texture, made now from the copy when a software renderer
   // must draw the picture itself (a target our drawing cannot take).
   const Picture& withTexture(const std::string& picture);
