@@ -30,6 +30,8 @@ void ElsfkGamesScence::gameOverSucc() {
   setText(popup, "levels", std::to_string(rules_.level()));
   int stars = gameOverStart(score());
   const int level = rules_.level();
+  // The level map shows the stars each level has earned at its best.
+  elsfkStored::recordLevelStars(level, stars);
   wire(popup, "rect", [this] {
     gameOver_ = false;
     reset();
@@ -40,8 +42,8 @@ void ElsfkGamesScence::gameOverSucc() {
     setBJMusic();
     reset();
     if (level >= kElsfkLevelCount) {
-      // There is no level after the last one: the map shows the all-done popup.
-      leaveTo(ElsfkLevel::createScene());
+      // There is no level after the last one: the map opens with the all-done popup.
+      leaveTo(ElsfkLevel::createSceneWithFinishTip());
       return;
     }
     eng::settings().setInt("Elsfk_at_present_level", level + 1);

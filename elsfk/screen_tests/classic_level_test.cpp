@@ -159,6 +159,7 @@ TEST_F(ClassicLevel, GoalWithThreeStepsLeftConvertsThemInTicksThenWinsWithStars)
   h.advance(1.0);
   for (const char* star : {"start1", "start2", "start3"}) EXPECT_TRUE(visible(star)) << star;
   EXPECT_EQ(stored("max_level"), 2);
+  EXPECT_EQ(stored("Elsfk_level_stars_1"), 3) << "the map shows the stars earned";
   // A second goal report changes nothing: the goal is paid once.
   g->onAddScore(4);
   EXPECT_EQ(g->score(), 180);
@@ -185,6 +186,8 @@ TEST_F(ClassicLevel, AWinRaisesMaxLevelToTheNextOneOnlyAndNextAfterEightyOpensTh
     ASSERT_TRUE(tapVisible("next"));
     h.advance(0.1);
     EXPECT_EQ(screenName(), c.nextScreen);
+    // After the last level the map opens with the all-levels-done popup.
+    EXPECT_EQ(visible("finish_panel"), c.level == 80);
     if (c.level < 80) {
       EXPECT_EQ(stored("Elsfk_at_present_level"), c.level + 1);
     }

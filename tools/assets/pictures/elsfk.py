@@ -377,6 +377,16 @@ def level_plate(c, W, H, pressed=False):
 
 picture("picture/level/button1.png", 96, 96, level_plate)
 picture("picture/level/button1_1.png", 96, 96, level_plate, pressed=True)
+
+
+@picture("picture/level/button_lock.png", 96, 96)
+def locked_plate(c, W, H):
+    """A level not yet playable: a grey plate with a small lock under its number."""
+    r = W / 2 - 5
+    shapes.shadow(c, shapes.circle(W / 2, H / 2 + 2, r), dy=2, blur=3)
+    shapes.blob(c, shapes.circle(W / 2, H / 2, r), P.gray, 5, H - 5, edge_width=3)
+    shapes.fill(c, shapes.circle(W / 2, H / 2 + 3, r * 0.72), alpha(darken(P.gray, 0.3), 0.35))
+    icons.icon(c, "lock", W - 22, H - 22, 26, alpha(P.ink, 0.75))
 atlas("picture/level/00-9.png", "0123456789", 27, 36, P.white)
 
 
@@ -407,6 +417,7 @@ def woman(c, W, H):
 
 
 picture("picture/level/un_star.png", 36, 36, w.star_sprite, alpha(P.gray, 0.8))
+picture("picture/level/star.png", 36, 36, w.star_sprite, P.yellow)
 
 picture("PersonalInformation/black.png", *sizes.DESIGN, w.shade)
 picture("PersonalInformation/tk_bg.png", 560, 480, w.panel, P.cream, border=P.blue)
