@@ -230,7 +230,8 @@ pair("newPopup/lingqu", 280, 90, w.button, P.green, "领取", icon="check")
 pair("newPopup/continue", 280, 90, w.button, P.green, "继续", icon="play")
 pair("newPopup/close", 80, 80, w.round_button, P.red, "close")
 
-picture("elsPopup/box.png", 600, 720, w.panel, P.cream, border=P.purple)
+# Tall enough that the lowest button stays inside the border (the top stays where it was).
+picture("elsPopup/box.png", 600, 800, w.panel, P.cream, border=P.purple)
 pair("elsPopup/revive", 320, 96, w.button, P.green, "继续", icon="heart")
 pair("elsPopup/giveup", 320, 96, w.button, P.gray, "放弃", icon="close")
 pair("elsPopup/next", 320, 96, w.button, P.green, "下一关", icon="play")
@@ -240,7 +241,8 @@ pair("elsPopup/home", 320, 96, w.button, P.red, "返回", icon="home")
 
 # ---- result screens and the task popup (design space) ---------------------------------
 
-picture("gameOver/box.png", 440, 480, w.panel, P.cream, border=P.blue)
+# Tall enough that the lowest row of buttons stays inside the border (the top as before).
+picture("gameOver/box.png", 440, 540, w.panel, P.cream, border=P.blue)
 picture("gameOver/star_slot.png", 84, 84, w.star_sprite, alpha(P.gray, 0.6))
 picture("gameOver/star.png", 84, 84, w.star_sprite, P.yellow)
 pair("gameOver/next", 200, 64, w.button, P.green, "下一关", icon="play")
