@@ -14,22 +14,6 @@ void playEffect(const char* path) {
   if (g_isSetSound) eng::Audio::get().playEffect(path);
 }
 
-// Where the preview in the slot stands, by mode and piece type: on the first
-// spawn of a game, and on every later one.
-struct Slot {
-  float x, y;
-};
-constexpr Slot kFirstSlot[3][7] = {
-    {{493, 470}, {505, 465}, {484, 468}, {495, 465}, {490, 465}, {505, 470}, {505, 470}},  // classic
-    {{493, 495}, {505, 493}, {484, 495}, {495, 500}, {490, 500}, {505, 493}, {505, 495}},  // levels
-    {{493, 420}, {505, 415}, {484, 428}, {495, 415}, {490, 415}, {505, 420}, {505, 420}},  // endgame, challenge
-};
-constexpr Slot kLaterSlot[3][7] = {
-    {{493, 450}, {505, 442}, {483, 415}, {495, 435}, {495, 435}, {505, 450}, {505, 450}},
-    {{493, 450}, {505, 450}, {483, 434}, {495, 445}, {495, 445}, {505, 455}, {505, 455}},
-    {{493, 420}, {505, 412}, {483, 383}, {495, 405}, {495, 405}, {505, 420}, {505, 420}},
-};
-int slotRow(int mode) { return mode == kElsfkClassic ? 0 : mode == kElsfkLevels ? 1 : 2; }
 int clampType(int type) { return type < 0 || type > 6 ? 0 : type; }
 constexpr float kPreviewScale = 1.25f;
 }  // namespace
@@ -219,17 +203,20 @@ eng::Node* ElsfkGamesScence::previewShelf() {
   return shelf ? shelf : this;
 }
 
-void ElsfkGamesScence::placePreview(ElsfkTetromino* piece, int type, bool first) {
+eng::Vec2 ElsfkGamesScence::previewSpot(const ElsfkTetromino* piece) const {
+  // The piece's node is the bottom-right corner of the cells it uses (blocks are
+  // anchored there); half its width right and half its height down from the box's
+  // middle puts it in the middle of the box in every mode and for every shape.
+  const eng::Vec2 middle = nextBlack_ ? nextBlack_->position() : eng::Vec2(472, 467);
+  const elsfk::ShapeSize size = piece->getTetrominoSize();
+  const float cell = previewCell_ * kPreviewScale;
+  return {middle.x + cell * size.columns / 2, middle.y - cell * size.lines / 2};
+}
+
+void ElsfkGamesScence::placePreview(ElsfkTetromino* piece) {
   eng::Node* n = piece ? piece->pieceNode() : nullptr;
   if (!n) return;
-  type = clampType(type);
-  if (first) {
-    Slot s = kFirstSlot[slotRow(mode_)][type];
-    n->setPosition(s.x, s.y - 12.5f * piece->getTetrominoSize().lines);
-  } else {
-    Slot s = kLaterSlot[slotRow(mode_)][type];
-    n->setPosition(s.x, s.y);
-  }
+  n->setPosition(previewSpot(piece));
   n->setVisible(true);
 }
 
@@ -240,7 +227,7 @@ void ElsfkGamesScence::rebuildPreview(const std::array<int, 3>& types) {
     ElsfkTetromino* piece = makePreview(types[i], board_ ? board_->upcomingColour(i) : 0);
     if (!piece || !piece->pieceNode()) continue;
     if (i == 0)
-      placePreview(piece, types[0], false);
+      placePreview(piece);
     else
       piece->pieceNode()->setPosition(1000, 0);
   }
@@ -263,7 +250,7 @@ void ElsfkGamesScence::onNextBlock(const std::array<int, 3>& types) {
       ElsfkTetromino* piece = makePreview(types[i]);
       if (!piece || !piece->pieceNode()) continue;
       if (i == 0)
-        placePreview(piece, types[0], true);
+        placePreview(piece);
       else
         piece->pieceNode()->setPosition(1000, piece->pieceNode()->y());
     }
@@ -278,10 +265,9 @@ void ElsfkGamesScence::onNextBlock(const std::array<int, 3>& types) {
   ElsfkTetromino::destory(previews_.front());
   previews_.erase(previews_.begin());
   ElsfkTetromino* second = previews_[0].get();
-  Slot s = kLaterSlot[slotRow(mode_)][clampType(types[0])];
   if (eng::Node* n = second->pieceNode()) {
     n->stopAllActions();
-    n->run(eng::act::sequence({eng::act::moveTo(0.05f, eng::Vec2(s.x, s.y)),
+    n->run(eng::act::sequence({eng::act::moveTo(0.05f, previewSpot(second)),
                                eng::act::call([this, n] { IsetVisible(n); })}));
   }
   if (eng::Node* n = previews_[1]->pieceNode()) {

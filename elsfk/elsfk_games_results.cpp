@@ -1,6 +1,7 @@
 // The level mode's result screens, and what the screen shows of the endgame
 // run's and the challenge's clocks, height bonus, revives and end popups (the
 // rules themselves are elsfk::ModeRules).
+#include <algorithm>
 #include <cstdlib>
 
 #include "app/host_bridge.h"
@@ -30,6 +31,8 @@ void ElsfkGamesScence::gameOverSucc() {
   setText(popup, "levels", std::to_string(rules_.level()));
   int stars = gameOverStart(score());
   const int level = rules_.level();
+  // The level map shows the stars each level has earned at its best.
+  elsfkStored::recordLevelStars(level, stars);
   wire(popup, "rect", [this] {
     gameOver_ = false;
     reset();
@@ -40,8 +43,8 @@ void ElsfkGamesScence::gameOverSucc() {
     setBJMusic();
     reset();
     if (level >= kElsfkLevelCount) {
-      // There is no level after the last one: the map shows the all-done popup.
-      leaveTo(ElsfkLevel::createScene());
+      // There is no level after the last one: the map opens with the all-done popup.
+      leaveTo(ElsfkLevel::createSceneWithFinishTip());
       return;
     }
     eng::settings().setInt("Elsfk_at_present_level", level + 1);
@@ -62,7 +65,9 @@ void ElsfkGamesScence::gameOverFail() {
   eng::Node* popup = addPopup("gameOver/gameScene_2.ExportJson", 1.0f, 50);
   resultRoot_ = popup ? popup : eng::Node::make();
   setText(popup, "levels", std::to_string(rules_.level()));
-  setText(popup, "stepNum", "0");
+  // The steps the top bar showed when the game ended (a board that topped out may have
+  // had many left).
+  setText(popup, "stepNum", std::to_string(std::max(stepsLeft(), 0)));
   NowSpecicalBlocks = 0;
   wire(popup, "rect", [this] {
     isWin = false;

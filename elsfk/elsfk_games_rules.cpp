@@ -60,7 +60,8 @@ void ElsfkGamesScence::onAddScore(int rows) {
       if (board_) board_->dropInterval = 0.5f;
       break;
     case kElsfkLevels:
-      setText("NowDele", std::to_string(removed.goalDone));
+      // The count stops at the goal: never "3 / 2".
+      setText("NowDele", std::to_string(std::min(removed.goalDone, rules_.goal())));
       if (removed.goalReached) {
         isWin = true;
         onGameOver();
@@ -109,8 +110,9 @@ void ElsfkGamesScence::onGameOver() {
       resultRoot_ = popup;
       int best = elsfkStored::bestScore();
       setText(popup, "now_pint", std::to_string(score()));
-      setText(popup, "history_pint", std::to_string(best));
       bool record = score() > best;
+      // On a new record the best shown beside "新纪录" is the new one, not the one beaten.
+      setText(popup, "history_pint", std::to_string(record ? score() : best));
       if (eng::Node* n = UIUtils::seekNodeByName(popup, "new")) n->setVisible(record);
       if (eng::Node* n = UIUtils::seekNodeByName(popup, "noNew")) n->setVisible(!record);
       if (record) {
@@ -165,7 +167,8 @@ void ElsfkGamesScence::onGameOver() {
 
 elsfk::ModeRules::Step ElsfkGamesScence::setStepNum() {
   const elsfk::ModeRules::Step step = rules_.spendStep();
-  setText("stepNum", std::to_string(stepsLeft()));
+  // Run out, the count shows 0 while the offer of more steps is up, never -1.
+  setText("stepNum", std::to_string(std::max(stepsLeft(), 0)));
   return step;
 }
 

@@ -149,7 +149,9 @@ class ElsfkGamesScence : public eng::Layer {
   void openHall();
   void removeBackStepListener();
 
-  void placePreview(ElsfkTetromino* piece, int type, bool first);
+  // Where a preview stands: in the middle of the preview box.
+  eng::Vec2 previewSpot(const ElsfkTetromino* piece) const;
+  void placePreview(ElsfkTetromino* piece);
   void rebuildPreview(const std::array<int, 3>& types);
   ElsfkTetromino* makePreview(int type, int colour = -1);
   eng::Node* previewShelf();

@@ -1,5 +1,7 @@
 #include "elsfk/elsfk_level.h"
 
+#include <algorithm>
+
 #include "app/stored_number.h"
 #include "app/ui_utils.h"
 #include "elsfk/elsfk_define.h"
@@ -19,6 +21,9 @@
 namespace {
 constexpr int kTagScrollEase = 7;
 constexpr float kPictureScale = 0.75f;
+// The figure beside its button, and how far the map reaches above the last button.
+constexpr float kFigureDx = 58, kFigureDy = 12;
+constexpr float kMapTopMargin = 130;
 }  // namespace
 
 eng::Scene* ElsfkLevel::createScene() {
@@ -33,6 +38,15 @@ ElsfkLevel* ElsfkLevel::create() {
   return map;
 }
 
+eng::Scene* ElsfkLevel::createSceneWithFinishTip() {
+  auto* scene = eng::Scene::make();
+  if (auto* map = create()) {
+    scene->add(map);
+    map->add(ElsfkFinishTipsLayer::create(), 100);
+  }
+  return scene;
+}
+
 eng::Vec2 ElsfkLevel::buttonPosition(int level, float w) {
   float x = w / 2 + 30;
   if (level >= 3) {
@@ -42,15 +56,25 @@ eng::Vec2 ElsfkLevel::buttonPosition(int level, float w) {
   return {x, 120.0f * level - 50};
 }
 
+eng::Vec2 ElsfkLevel::figurePosition(int level, float w) {
+  return buttonPosition(level, w) + eng::Vec2(kFigureDx, kFigureDy);
+}
+
+float ElsfkLevel::lowestY() const {
+  const float top = buttonPosition(kLevelCount, visible_.width).y + kMapTopMargin;
+  return std::min(0.0f, visible_.height - top);
+}
+
 bool ElsfkLevel::init() {
   maxLevel_ = elsfkStored::maxLevel();
   visible_ = eng::Stage::get().visibleSize();
   initUI();
   initStar();
 
-  // Bring the highest playable level into view.
-  eng::Vec2 target = buttonPosition(maxLevel_, visible_.width);
+  // Bring the highest playable level into view, never past either end of the map.
+  eng::Vec2 target = buttonPosition(std::min(maxLevel_, kLevelCount), visible_.width);
   float dy = target.y < visible_.height ? 50 - target.y : visible_.height / 2 - target.y;
+  dy = std::clamp(dy, lowestY(), 0.0f);
   container_->run(eng::act::moveBy(1.0f, eng::Vec2(0, dy)));
 
   // The player's name button is built but never shown.
@@ -86,48 +110,58 @@ void ElsfkLevel::initUI() {
   auto* menu = eng::Menu::make();
   menu->setName("level_menu");
   container_->add(menu, 2);
-  for (int level = 1; level <= kButtonCount; ++level) {
-    eng::Vec2 at = buttonPosition(level, w);
-    auto* button = eng::MenuImage::make("picture/level/button1.png", "picture/level/button1_1.png");
-    button->setTag(level);
-    button->setName("level_" + std::to_string(level));
-    button->setScale(kPictureScale);
-    button->setPosition(at);
-    if (level <= maxLevel_) {
-      button->setCallback([this, level](eng::Node* sender) { enterGame(sender, level); });
-    } else {
-      button->setEnabled(false);
-    }
-    menu->addItem(button);
+  for (int level = 1; level <= kLevelCount; ++level) addLevel(menu, level);
 
-    auto* number = eng::Label::charMap(std::to_string(level), "picture/level/00-9.png", 27, 36, '0');
-    number->setName("level_num_" + std::to_string(level));
-    number->setAnchor(0.5f, 0.5f);
-    number->setScale(kPictureScale);
-    number->setPosition(at.x, 120.0f * level - 40);
-    container_->add(number, 3);
+  // The player stands beside the highest playable level (the last one once all are won).
+  const int at = std::min(maxLevel_, kLevelCount);
+  const eng::Vec2 spot = figurePosition(at, w);
+  auto* marker = eng::Sprite::make("picture/level/sprite1.png");
+  marker->setName("level_marker");
+  marker->setScale(kPictureScale);
+  marker->setPosition(spot.x, spot.y - 40);
+  container_->add(marker, 3);
+  bool man = eng::settings().getBool("role", true);
+  auto* figure = eng::Sprite::make(man ? "picture/level/man.png" : "picture/level/wuman.png");
+  figure->setName("level_player");
+  figure->setScale(kPictureScale);
+  figure->setPosition(spot);
+  container_->add(figure, 4);
+}
 
-    if (level == maxLevel_) {
-      auto* marker = eng::Sprite::make("picture/level/sprite1.png");
-      marker->setName("level_marker");
-      marker->setScale(kPictureScale);
-      marker->setPosition(at.x, 120.0f * level + 30);
-      container_->add(marker, 3);
-      bool man = eng::settings().getBool("role", true);
-      auto* figure = eng::Sprite::make(man ? "picture/level/man.png" : "picture/level/wuman.png");
-      figure->setName("level_player");
-      figure->setScale(kPictureScale);
-      figure->setPosition(at.x, 120.0f * level + 40);
-      container_->add(figure, 4);
-    }
+void ElsfkLevel::addLevel(eng::Menu* menu, int level) {
+  const eng::Vec2 at = buttonPosition(level, visible_.width);
+  // Locked levels look locked; open ones are the bright plate.
+  const bool open = level <= maxLevel_;
+  auto* button = open ? eng::MenuImage::make("picture/level/button1.png", "picture/level/button1_1.png")
+                      : eng::MenuImage::make("picture/level/button_lock.png", "picture/level/button_lock.png");
+  button->setTag(level);
+  button->setName("level_" + std::to_string(level));
+  button->setScale(kPictureScale);
+  button->setPosition(at);
+  if (open) {
+    button->setCallback([this, level](eng::Node* sender) { enterGame(sender, level); });
+  } else {
+    button->setEnabled(false);
   }
+  menu->addItem(button);
+
+  auto* number = eng::Label::charMap(std::to_string(level), "picture/level/00-9.png", 27, 36, '0');
+  number->setName("level_num_" + std::to_string(level));
+  number->setAnchor(0.5f, 0.5f);
+  number->setScale(kPictureScale);
+  number->setPosition(at.x, 120.0f * level - 40);
+  if (!open) number->setOpacity(150);
+  container_->add(number, 3);
 }
 
 void ElsfkLevel::initStar() {
-  for (int level = 1; level <= kStarredLevels && level < maxLevel_; ++level) {
+  // Every level won shows the stars it earned, lit, beside the dim ones it did not.
+  for (int level = 1; level <= kLevelCount && level < maxLevel_; ++level) {
     eng::Vec2 at = buttonPosition(level, visible_.width);
+    const int earned = elsfkStored::levelStars(level);
+    int k = 0;
     for (eng::Vec2 d : {eng::Vec2(-25, -30), eng::Vec2(0, -40), eng::Vec2(25, -30)}) {
-      auto* star = eng::Sprite::make("picture/level/un_star.png");
+      auto* star = eng::Sprite::make(k++ < earned ? "picture/level/star.png" : "picture/level/un_star.png");
       star->setName("level_star");
       star->setScale(kPictureScale);
       star->setPosition(at + d);
@@ -154,7 +188,7 @@ void ElsfkLevel::listenToDrags() {
     container_->run(glide);
     // Near either end the glide would carry the map past it.
     float y = container_->y();
-    if (y < -18 * visible_.height || y >= -visible_.height) container_->stopActionsByTag(kTagScrollEase);
+    if (y < lowestY() + visible_.height || y >= -visible_.height) container_->stopActionsByTag(kTagScrollEase);
     keepInRange();
   };
   drag.ended = [this](const eng::Touch&) {
@@ -167,7 +201,7 @@ void ElsfkLevel::listenToDrags() {
 }
 
 void ElsfkLevel::keepInRange() {
-  float lo = -19 * visible_.height, y = container_->y();
+  float lo = lowestY(), y = container_->y();
   if (y < lo) container_->setPositionY(lo);
   if (y > 0) container_->setPositionY(0);
 }

@@ -73,6 +73,8 @@ class ModeRules {
   int shownScore() const { return score_ + carried_; }
   int rowsRemoved() const { return rowsRemoved_; }
   int level() const { return level_; }
+  // Level mode: the goal's count (rows or special blocks).
+  int goal() const { return goal_; }
   int endgameTarget() const { return endgameTarget_; }
   int challenge() const { return challenge_; }
   int challengeGoal() const { return challengeTarget(challenge_); }

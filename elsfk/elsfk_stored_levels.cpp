@@ -1,6 +1,7 @@
 #include "elsfk/elsfk_stored_levels.h"
 
 #include <algorithm>
+#include <string>
 
 #include "app/stored_number.h"
 #include "elsfk/elsfk_level_data.h"
@@ -18,6 +19,18 @@ int maxLevel() { return stored::readClamped("max_level", 1, kElsfkLevelCount + 1
 void recordLevelWon(int level) {
   int next = std::max(maxLevel(), std::min(level + 1, kElsfkLevelCount + 1));
   eng::settings().setInt("max_level", next);
+}
+
+namespace {
+std::string starsKey(int level) { return "Elsfk_level_stars_" + std::to_string(level); }
+}  // namespace
+
+int levelStars(int level) { return stored::readClamped(starsKey(level), 0, 3, 0, kWho); }
+
+void recordLevelStars(int level, int stars) {
+  if (level < 1 || level > kElsfkLevelCount) return;
+  const int best = std::max(levelStars(level), std::clamp(stars, 0, 3));
+  eng::settings().setInt(starsKey(level), best);
 }
 
 int savedEndgameLevel() { return stored::readClamped("canju_level", 1, kMaxEndgameLevel, 1, kWho); }

@@ -13,6 +13,10 @@ int presentLevel();
 int maxLevel();
 // A win of `level` makes the next one playable; replays never raise it further.
 void recordLevelWon(int level);
+// "Elsfk_level_stars_L": the most stars level L has earned, 0..3 (0 before its first win).
+int levelStars(int level);
+// Keeps the better of the stored stars and `stars`.
+void recordLevelStars(int level, int stars);
 // "canju_level" / "canju_score": the saved endgame run.
 int savedEndgameLevel();
 int savedEndgameScore();

@@ -100,7 +100,9 @@ void CFlowGameLayer::initScreen() {
   eng::Label* coverage = eng::Label::system("0", "system", 30);
   coverage->setName("coverage");
   coverage->setTextColor(eng::Color4(255, 255, 255, 255));
-  coverage->setPosition(W / 4 + 50, barY);
+  // Its right edge stays clear of the plate's "%": "100" once ran into it.
+  coverage->setAnchor(1.0f, 0.5f);
+  coverage->setPosition(W / 4 + 62, barY);
   add(coverage, 0, kCoverageTag);
 
   // The clock sits on a plate of its own: the sky behind the bar is nearly white.

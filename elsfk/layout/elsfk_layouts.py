@@ -55,7 +55,9 @@ def playfield(next_y):
     bx, by = BOARD
     return [
         sprite("grid", "gameScene/grid.png", (bx + 209, by + 419.5)),
-        node("Node", "bj1", (bx, by), size=[418, 839]),
+        # The board's node cuts off what lies above the grid: a piece entering from rows 20
+        # and up shows no slivers between the grid and the top bar.
+        node("Panel", "bj1", (bx, by), size=[418, 839], clipping=True),
         text("next_title", "下一个", (COL_X, next_y + 72), 22, WHITE),
         sprite("nextBlack", "gameScene/next_box.png", (472, next_y)),
         node("Button", "back", (COL_X, 342), normal="gameScene/btn_undo.png",
@@ -130,7 +132,8 @@ def rules_panel(name, prefix, title, lines):
     return dimmer(name, (LW, LH), [
         sprite(f"{prefix}_box", "elsNewGame/pop/panel.png", (360, 660)),
         text(f"{prefix}_title", title, (360, 905), 42, INK),
-        text(f"{prefix}_text", lines, (360, 770), 30, INK, area=[520, 240], hAlign="left"),
+        # Inset from the box's border by a margin like the buttons' below it.
+        text(f"{prefix}_text", lines, (360, 770), 28, INK, area=[490, 240], hAlign="left"),
         text(f"{prefix}_music_title", "音乐", (250, 600), 32, INK),
         node("Button", f"{prefix}_music", (400, 600), normal="elsNewGame/pop/music_slot.png",
              pressed="elsNewGame/pop/music_slot.png"),
@@ -244,7 +247,7 @@ def step_popup():
 
 def over_popup():
     def layer(name, title, rows, buttons):
-        kids = [sprite(f"{name}_box", "elsPopup/box.png", (360, 660)),
+        kids = [sprite(f"{name}_box", "elsPopup/box.png", (360, 620)),
                 text(f"{name}_title", title, (360, 890), 48, INK)]
         for i, (label, value_name) in enumerate(rows):
             y = 760 - 90 * i
@@ -281,7 +284,7 @@ def over_popup():
 
 def result_box(root, title, kids):
     return node("Node", root, (0, 0), size=[DW, DH], children=[dimmer("result", (DW, DH), [
-        sprite("result_box", "gameOver/box.png", (270, 500)),
+        sprite("result_box", "gameOver/box.png", (270, 470)),
         text("result_title", title, (270, 690), 38, INK),
     ] + kids)])
 

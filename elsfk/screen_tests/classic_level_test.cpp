@@ -1,5 +1,7 @@
 // The classic game and the level mode: score, the end with and without a new
 // best, steps with their popup, stars, the step bonus, and the level results.
+#include "app/ui_utils.h"
+#include "engine/widgets.h"
 #include "screen_test_support.h"
 
 namespace elsfk_test {
@@ -46,7 +48,8 @@ TEST_F(ClassicLevel, AClassicGameEndsWithANewBestThenWithout) {
   playToTheTop();
   EXPECT_TRUE(visible("now_pint"));
   EXPECT_EQ(h.text("now_pint"), "30");
-  EXPECT_EQ(h.text("history_pint"), "0");
+  // Beside "新纪录" the best is the new one: once it read the beaten 0.
+  EXPECT_EQ(h.text("history_pint"), "30");
   EXPECT_TRUE(visible("new"));
   EXPECT_FALSE(visible("noNew"));
   EXPECT_EQ(stored("history_max_point"), 30);
@@ -65,6 +68,8 @@ TEST_F(ClassicLevel, AClassicGameEndsWithANewBestThenWithout) {
   playToTheTop();
   EXPECT_FALSE(visible("new"));
   EXPECT_TRUE(visible("noNew"));
+  EXPECT_EQ(h.text("now_pint"), "0");
+  EXPECT_EQ(h.text("history_pint"), "30");
   EXPECT_EQ(stored("history_max_point"), 30);
   EXPECT_EQ(effectsPlayed("music/fail.mp3"), 1u);
 
@@ -90,6 +95,7 @@ TEST_F(ClassicLevel, ElevenPiecesFitLevelOneAndTheTwelfthAsksForSteps) {
   EXPECT_FALSE(visible("step_popup"));
   place(4);  // the twelfth
   ASSERT_TRUE(visible("lingqu"));
+  EXPECT_EQ(h.text("stepNum"), "0") << "never -1 while the offer is up";
   EXPECT_TRUE(g->board()->dropPaused());
   ASSERT_TRUE(tapVisible("lingqu"));
   EXPECT_EQ(h.text("stepNum"), "7");
@@ -103,6 +109,30 @@ TEST_F(ClassicLevel, ElevenPiecesFitLevelOneAndTheTwelfthAsksForSteps) {
   EXPECT_TRUE(g->isGameOver());
   EXPECT_TRUE(visible("backHall"));
   EXPECT_EQ(h.hostCalls().back(), "showInsertStatic");
+}
+
+TEST_F(ClassicLevel, TheGoalCountStopsAtTheGoalAndTheFailureShowsTheStepsTheBarShowed) {
+  // Once the count read "3 / 2" past the goal, and a level lost by topping out said
+  // "剩余步数 0" while the top bar showed the steps still left.
+  h.settings().setInt("Elsfk_at_present_level", 1);  // goal: 2 rows
+  ElsfkGamesScence* g = openGame(kElsfkLevels);
+  h.advance(1.0);
+  g->onAddScore(3);
+  EXPECT_EQ(h.text("NowDele"), "2");
+  EXPECT_EQ(h.text("countDele"), "2");
+
+  h.settings().setInt("Elsfk_at_present_level", 30);  // 40 steps
+  openGame(kElsfkLevels);
+  h.advance(1.0);
+  playToTheTop();
+  ASSERT_TRUE(visible("backHall"));
+  const int left = game()->stepsLeft();
+  ASSERT_GT(left, 0);
+  eng::Node* failure = h.findAny("gameScene_2");
+  ASSERT_NE(failure, nullptr);
+  auto* shown = dynamic_cast<eng::Text*>(UIUtils::seekNodeByName(failure, "stepNum"));
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->text(), std::to_string(left));
 }
 
 TEST_F(ClassicLevel, ClosingTheStepPopupFailsTheLevel) {
@@ -159,6 +189,7 @@ TEST_F(ClassicLevel, GoalWithThreeStepsLeftConvertsThemInTicksThenWinsWithStars)
   h.advance(1.0);
   for (const char* star : {"start1", "start2", "start3"}) EXPECT_TRUE(visible(star)) << star;
   EXPECT_EQ(stored("max_level"), 2);
+  EXPECT_EQ(stored("Elsfk_level_stars_1"), 3) << "the map shows the stars earned";
   // A second goal report changes nothing: the goal is paid once.
   g->onAddScore(4);
   EXPECT_EQ(g->score(), 180);
@@ -185,6 +216,8 @@ TEST_F(ClassicLevel, AWinRaisesMaxLevelToTheNextOneOnlyAndNextAfterEightyOpensTh
     ASSERT_TRUE(tapVisible("next"));
     h.advance(0.1);
     EXPECT_EQ(screenName(), c.nextScreen);
+    // After the last level the map opens with the all-levels-done popup.
+    EXPECT_EQ(visible("finish_panel"), c.level == 80);
     if (c.level < 80) {
       EXPECT_EQ(stored("Elsfk_at_present_level"), c.level + 1);
     }

@@ -1,5 +1,7 @@
 // The level map: which buttons respond, the player's figure, the dim stars,
 // the scroll limits, the task popup and the all-levels-done popup.
+#include <cmath>
+
 #include "elsfk/elsfk_finish_tips_layer.h"
 #include "engine/menu.h"
 #include "screen_test_support.h"
@@ -31,7 +33,7 @@ TEST_F(LevelMapTest, AFreshInstallOffersLevelOneOnly) {
   ASSERT_NE(button(1), nullptr);
   EXPECT_TRUE(button(1)->enabled());
   EXPECT_FALSE(button(2)->enabled());
-  EXPECT_EQ(h.findAny("level_player")->position().y, 120 + 40);
+  EXPECT_EQ(h.findAny("level_player")->position(), ElsfkLevel::figurePosition(1, 540));
   EXPECT_EQ(countNamed("level_star"), 0u);
   EXPECT_EQ(dynamic_cast<eng::Sprite*>(h.findAny("level_player"))->picture(), "picture/level/man.png");
 }
@@ -48,27 +50,53 @@ TEST_F(LevelMapTest, ButtonsFollowTheirGroupsOfFour) {
   }
 }
 
-TEST_F(LevelMapTest, ProgressShowsStarsBelowTheHighestLevelAndTheStoredFigure) {
+TEST_F(LevelMapTest, OpenLockedAndWonLevelsAreToldApartWithTheStarsEarned) {
+  // Once every button looked open, won levels showed three grey stars whatever they
+  // earned, and the figure stood on the next level's number.
   h.settings().setInt("max_level", 5);
   h.settings().setBool("role", false);
+  h.settings().setInt("Elsfk_level_stars_1", 3);
+  h.settings().setInt("Elsfk_level_stars_2", 1);
+  h.settings().setString("Elsfk_level_stars_3", "7");  // out of range: clamped, logged
   openMap();
-  EXPECT_EQ(countNamed("level_star"), 12u);  // levels 1..4, three each
+  size_t lit = 0, dim = 0;
+  eng::Stage::get().visit([&](eng::Node* n, int) {
+    if (n->name() != "level_star") return;
+    (n->shownPicture() == "picture/level/star.png" ? lit : dim) += 1;
+  });
+  EXPECT_EQ(lit, 3u + 1u + 3u);       // levels 1, 2 and the clamped 3
+  EXPECT_EQ(dim, 2u + 3u);            // the rest of level 2, and level 4 (no stars stored)
+  EXPECT_EQ(logsContaining("Elsfk_level_stars_3"), 1u);
   EXPECT_TRUE(button(5)->enabled());
+  EXPECT_EQ(button(5)->shownPicture(), "picture/level/button1.png");
   EXPECT_FALSE(button(6)->enabled());
+  EXPECT_EQ(button(6)->shownPicture(), "picture/level/button_lock.png");
   EXPECT_EQ(dynamic_cast<eng::Sprite*>(h.findAny("level_player"))->picture(), "picture/level/wuman.png");
+  // The figure stands beside its level: clear of its own number and of the next one.
+  const eng::Vec2 figure = h.findAny("level_player")->position();
+  for (int level : {5, 6}) {
+    const eng::Vec2 number = h.findAny("level_num_" + std::to_string(level))->position();
+    EXPECT_GT(std::abs(figure.x - number.x), 40.0f) << level;
+  }
 }
 
-TEST_F(LevelMapTest, LevelEightyOneShowsTheFinishPopupAndLaterButtonsStayInert) {
+TEST_F(LevelMapTest, AllEightyWonLeavesNoButtonPastTheLastAndTheFinishPopupComesFromItsResult) {
   h.settings().setInt("max_level", 81);
   ElsfkLevel* map = openMap();
-  map->enterGame(button(81), 81);
+  for (int level : {1, 80}) EXPECT_TRUE(button(level)->enabled()) << level;
+  EXPECT_EQ(button(81), nullptr);
+  EXPECT_EQ(h.findAny("level_player")->position(), ElsfkLevel::figurePosition(80, 540));
+  EXPECT_FALSE(visible("finish_panel"));
+  // A level past the last one, asked for anyway, shows the popup instead of a game.
+  map->enterGame(nullptr, 81);
   ASSERT_TRUE(visible("finish_panel"));
   EXPECT_EQ(h.settings().getInt("Elsfk_at_present_level", -1), -1);
-  EXPECT_FALSE(button(82)->enabled());
   // The popup takes every touch until its button closes it.
   h.tap(h.centreOf("finish_yes"));
   h.advance(0.1);
   EXPECT_FALSE(visible("finish_panel"));
+  h.run(ElsfkLevel::createSceneWithFinishTip());
+  EXPECT_TRUE(visible("finish_panel"));
 }
 
 TEST_F(LevelMapTest, StoredMaxLevelOutOfRangeIsClampedWithOneLogLine) {
@@ -91,8 +119,11 @@ TEST_F(LevelMapTest, DraggingKeepsTheMapWithinItsLimits) {
   EXPECT_LE(map->mapContainer()->y(), 0);
   for (int i = 0; i < 40; ++i) h.drag({270, 900}, {270, 60}, 4);
   h.advance(2.5);
-  EXPECT_GE(map->mapContainer()->y(), -19 * h960);
-  EXPECT_LT(map->mapContainer()->y(), -10 * h960);
+  // The map ends just above the last level: no scrolling on into empty background.
+  EXPECT_FLOAT_EQ(map->mapContainer()->y(), map->lowestY());
+  const float lastButton = ElsfkLevel::buttonPosition(ElsfkLevel::kLevelCount, 540).y + map->mapContainer()->y();
+  EXPECT_GT(lastButton, h960 - 200);
+  EXPECT_LT(lastButton, h960);
 }
 
 TEST_F(LevelMapTest, TaskPopupShowsTheGoalAndStartsTheLevel) {

@@ -1,5 +1,7 @@
 // The undo button with and without items, the preview around an undo, the
 // pause popup and the rules panel with its music switch.
+#include <algorithm>
+
 #include "engine/menu.h"
 #include "screen_test_support.h"
 
@@ -70,6 +72,35 @@ TEST_F(UndoPause, ThePreviewShowsTheUpcomingTypesAfterAnUndo) {
       ASSERT_EQ(g->previews().size(), 3u);
       EXPECT_EQ(g->previews()[0]->type(), types[0]);
       EXPECT_EQ(g->previews()[0]->picture(), blockPictures[g->board()->upcomingColour(0)][types[0]]);
+    }
+  }
+}
+
+TEST_F(UndoPause, ThePreviewStandsInTheMiddleOfItsBoxInEveryMode) {
+  // Once placed from fixed tables: top left of the box in classic, on its bottom border
+  // in the endgame and the challenge.
+  for (int mode : {kElsfkClassic, kElsfkLevels, kElsfkEndgame, kElsfkChallenge}) {
+    SCOPED_TRACE(mode);
+    h.settings().setInt("max_level", 80);
+    h.settings().setInt("Elsfk_at_present_level", 30);  // a big level: room for pieces
+    ElsfkGamesScence* g = openGame(mode);
+    h.advance(mode == kElsfkChallenge ? 34.0 : 1.0);
+    const eng::Rect box = h.findAny("nextBlack")->worldBounds();
+    for (int spawn = 0; spawn < 4; ++spawn) {
+      if (spawn > 0) place(spawn * 2);
+      h.advance(0.4);  // the next preview has moved into the box
+      ASSERT_FALSE(g->previews().empty());
+      // The blocks on screen, all four together.
+      float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+      for (const auto& block : g->previews()[0]->pieceNode()->childList()) {
+        const eng::Rect r = block->worldBounds();
+        minX = std::min(minX, r.minX()), maxX = std::max(maxX, r.maxX());
+        minY = std::min(minY, r.minY()), maxY = std::max(maxY, r.maxY());
+      }
+      const eng::Rect piece(minX, minY, maxX - minX, maxY - minY);
+      EXPECT_NEAR(piece.midX(), box.midX(), 1.0f) << "spawn " << spawn;
+      EXPECT_NEAR(piece.midY(), box.midY(), 1.0f) << "spawn " << spawn;
+      EXPECT_TRUE(g->previews()[0]->pieceNode()->visible());
     }
   }
 }

@@ -109,9 +109,10 @@ bool FrameRenderer::coversTarget(const DrawItem& item, const Affine& t) {
 }
 
 void FrameRenderer::forgetPictures() {
-  textures_.clear([this](const PremultipliedImage* picture) {
+  auto forget = [this](const void* picture) {
     if (scaled_) scaled_->forget(picture);
-  });
+  };
+  textures_.clear(forget);
   texts_.clear();
 }
 
@@ -261,10 +262,11 @@ void FrameRenderer::drawArea(const DrawList& list, int width, int height, const 
   SDL_RenderSetClipRect(renderer_, nullptr);
   // What this frame did not draw ages; what has not been drawn lately goes.
   if (scaled_) scaled_->endFrame();
-  textures_.endFrame([this](const PremultipliedImage* picture) {
+  auto forget = [this](const void* picture) {
     if (scaled_) scaled_->forget(picture);
-  });
-  texts_.endFrame();
+  };
+  textures_.endFrame(forget);
+  texts_.endFrame(forget);
 }
 
 void FrameRenderer::picture(const DrawItem& item, const Affine& toPixels) {
@@ -359,7 +361,7 @@ void FrameRenderer::texturedQuad(const Picture& pic, const std::function<SDL_Tex
 
 bool FrameRenderer::directCopy(const Picture& pic, const SDL_FRect& dst, SDL_Rect source, bool mirrorX, bool mirrorY,
                                Color4 color, bool additive) {
-  if (!pic.soft) return false;
+  if (!pic.loaded()) return false;
   // Wholly off the target (or not a number): nothing to draw.
   if (!(dst.x < static_cast<float>(width_) && dst.y < static_cast<float>(height_) && dst.x + dst.w > 0 &&
         dst.y + dst.h > 0))
@@ -367,12 +369,10 @@ bool FrameRenderer::directCopy(const Picture& pic, const SDL_FRect& dst, SDL_Rec
   if (dst.w > 16384 || dst.h > 16384) return false;
   int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
   if (w <= 0 || h <= 0) return true;
-  const PremultipliedImage* image = pic.soft;
+  const PremultipliedImage* image = nullptr;
   if ((w != source.w || h != source.h) && scaled_)
-    if (const PremultipliedImage* scaled = scaled_->get(*pic.soft, source, w, h)) {
-      image = scaled;
-      source = SDL_Rect{0, 0, w, h};
-    }
+    if ((image = scaled_->get(pic.key, [&] { return own(pic, true); }, source, w, h))) source = SDL_Rect{0, 0, w, h};
+  if (!image && !(image = own(pic))) return true;  // cannot be decoded again: nothing shows (logged)
   // Truncated, as the renderer places its copies. A size not kept (yet) is
   // scaled as it is drawn, taking the pixels its scaled copy would.
   const SDL_Rect clip = clips_.empty() ? SDL_Rect{0, 0, width_, height_} : clips_.back();
@@ -385,8 +385,8 @@ bool FrameRenderer::directCopy(const Picture& pic, const SDL_FRect& dst, SDL_Rec
 
 bool FrameRenderer::directTurned(const Picture& pic, const Affine& t, const Rect& rect, SDL_Rect source, bool flipX,
                                  bool flipY, Color4 color, bool additive) {
-  if (!pic.soft) return false;
-  const PremultipliedImage* image = pic.soft;
+  if (!pic.loaded()) return false;
+  const PremultipliedImage* image = nullptr;
   // A quarter turn (a board's turned pieces) takes its pixels one to one from
   // a copy scaled smoothly, as an upright picture does, not from the picture
   // sampled plainly. The copy is made at first sight: sampled plainly in the
@@ -400,17 +400,20 @@ bool FrameRenderer::directTurned(const Picture& pic, const Affine& t, const Rect
     const int down = static_cast<int>(std::lround(std::hypot(t.c, t.d) * rect.size.height));
     if ((across != source.w || down != source.h) && across > 0 && down > 0 &&
         static_cast<long>(across) * down <= kLargestQuarterCopy)
-      if (const PremultipliedImage* scaled = scaled_->get(*pic.soft, source, across, down, true)) {
-        image = scaled;
+      if ((image = scaled_->get(pic.key, [&] { return own(pic, true); }, source, across, down, true)))
         source = SDL_Rect{0, 0, across, down};
-      }
   }
+  if (!image && !(image = own(pic))) return true;
   const SDL_Rect clip = clips_.empty() ? SDL_Rect{0, 0, width_, height_} : clips_.back();
   CopyPlacement placement;
   // Squashed flat, or nowhere near the target: nothing shows.
   if (CopyPlacement::turned(t, rect, source.w, source.h, flipX, flipY, clip, placement))
     addCopy(*image, source, placement, color, additive);
   return true;
+}
+
+const PremultipliedImage* FrameRenderer::own(const Picture& pic, bool forCopy) {
+  return pic.name ? textures_.pixels(*pic.name, forCopy) : pic.soft;
 }
 
 void FrameRenderer::addCopy(const PremultipliedImage& image, const SDL_Rect& part, const CopyPlacement& placement,
@@ -541,6 +544,8 @@ void FrameRenderer::text(const DrawItem& item, const Affine& t) {
   pic.width = image->width;
   pic.height = image->height;
   pic.soft = image->soft.get();
+  pic.key = pic.soft;
+  pic.ok = true;
   if (stretchedText(*image, t, quad, item.color)) return;
   texturedQuad(pic, [this, image] { return texts_.textureFor(*image); }, t, quad,
                SDL_Rect{0, 0, image->width, image->height}, false, false, item.color, false);

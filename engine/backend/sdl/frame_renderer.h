@@ -82,6 +82,9 @@ class FrameRenderer {
   // smoothly as the renderer would, kept from frame to frame and drawn as our
   // own copies are; false when the renderer must draw it.
   bool stretchedText(const TextImage& image, const Affine& toPixels, const Rect& quad, Color4 color);
+  // A picture's own premultiplied copy, decoded again if it was let go; null when it cannot be.
+  // forCopy: only to make a scaled copy from.
+  const PremultipliedImage* own(const Picture& pic, bool forCopy = false);
   // Takes on a copy of ours, drawn at the next drawPending.
   void addCopy(const PremultipliedImage& image, const SDL_Rect& part, const CopyPlacement& placement, Color4 color,
                bool additive);

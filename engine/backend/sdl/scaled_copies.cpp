@@ -2,10 +2,11 @@
 
 namespace eng::sdl {
 
-const PremultipliedImage* ScaledCopies::get(const PremultipliedImage& picture, const SDL_Rect& source, int width,
-                                            int height, bool atFirstSight) {
-  if (width <= 0 || height <= 0 || width > 4096 || height > 4096 || !picture.holds(source)) return nullptr;
-  Key key{&picture, source.x, source.y, source.w, source.h, width, height};
+const PremultipliedImage* ScaledCopies::get(const void* owner,
+                                            const std::function<const PremultipliedImage*()>& picture,
+                                            const SDL_Rect& source, int width, int height, bool atFirstSight) {
+  if (!owner || width <= 0 || height <= 0 || width > 4096 || height > 4096) return nullptr;
+  Key key{owner, source.x, source.y, source.w, source.h, width, height};
   auto it = copies_.find(key);
   if (it == copies_.end()) {
     // First sight: remember it; a copy is made if it is wanted again next frame.
@@ -17,12 +18,14 @@ const PremultipliedImage* ScaledCopies::get(const PremultipliedImage& picture, c
   bool steady = copy.lastFrame + 1 >= frame_;
   copy.lastFrame = frame_;
   if (copy.image || !steady) return copy.image.get();
-  copy.image = PremultipliedImage::scaled(picture, source, width, height);
+  const PremultipliedImage* from = picture();
+  if (!from || !from->holds(source)) return nullptr;
+  copy.image = PremultipliedImage::scaled(*from, source, width, height);
   if (copy.image) pixelsHeld_ += copy.image->pixelCount();
   return copy.image.get();
 }
 
-void ScaledCopies::forget(const PremultipliedImage* pixels) {
+void ScaledCopies::forget(const void* pixels) {
   for (auto it = copies_.begin(); it != copies_.end();) {
     if (it->first.pixels == pixels) {
       if (it->second.image) pixelsHeld_ -= it->second.image->pixelCount();

@@ -11,6 +11,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 
@@ -26,21 +27,23 @@ class ScaledCopies {
   ScaledCopies(const ScaledCopies&) = delete;
   ScaledCopies& operator=(const ScaledCopies&) = delete;
 
-  // The part `source` of `picture` scaled to width x height, or null (draw it
-  // scaled). Kept while it is drawn frame after frame. atFirstSight: made at
-  // once, for a use that cannot take the same pixels any other way.
-  const PremultipliedImage* get(const PremultipliedImage& picture, const SDL_Rect& source, int width, int height,
-                                bool atFirstSight = false);
+  // The part `source` of the picture `owner` stands for, scaled to width x
+  // height, or null (draw it scaled). Kept while it is drawn frame after
+  // frame; `picture` gives the picture's pixels when a copy must be made.
+  // atFirstSight: made at once, for a use that cannot take the same pixels
+  // any other way.
+  const PremultipliedImage* get(const void* owner, const std::function<const PremultipliedImage*()>& picture,
+                                const SDL_Rect& source, int width, int height, bool atFirstSight = false);
   // Once per frame, after drawing.
   void endFrame();
-  // The picture is gone (its memory may be reused for another): its copies go too.
-  void forget(const PremultipliedImage* picture);
+  // The picture is gone (its key may stand for another): its copies go too.
+  void forget(const void* owner);
   size_t size() const { return copies_.size(); }
   size_t pixelsHeld() const { return pixelsHeld_; }
 
  private:
   struct Key {
-    const PremultipliedImage* pixels;
+    const void* pixels;
     int x, y, w, h, width, height;
     bool operator==(const Key& o) const {
       return pixels == o.pixels && x == o.x && y == o.y && w == o.w && h == o.h && width == o.width &&

@@ -6,6 +6,7 @@
 // reuses its texture.
 #include <SDL2/SDL.h>
 
+#include <functional>
 #include <list>
 #include <memory>
 #include <string>
@@ -50,8 +51,9 @@ class TextCache {
   const TextImage& get(const TextRequest& request);
   // A software renderer's text as a texture, made now (a target our drawing cannot take).
   SDL_Texture* textureFor(const TextImage& image);
-  // Once per frame, after drawing: lets go of what was not drawn lately.
-  void endFrame();
+  // Once per frame, after drawing: lets go of what was not drawn lately,
+  // telling `dropped` of each text's copy first.
+  void endFrame(const std::function<void(const void*)>& dropped = nullptr);
   // Lets go of every text.
   void clear();
   size_t size() const { return order_.size(); }

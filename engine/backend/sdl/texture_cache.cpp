@@ -53,9 +53,9 @@ void TextureCache::release(Held& held) {
 
 TextureCache::~TextureCache() { clear(); }
 
-void TextureCache::clear(const std::function<void(const PremultipliedImage*)>& dropped) {
+void TextureCache::clear(const std::function<void(const void*)>& dropped) {
   for (auto& [path, held] : pictures_) {
-    if (dropped && held.soft) dropped(held.soft.get());
+    if (dropped) dropped(&held);
     release(held);
   }
   pictures_.clear();
@@ -63,52 +63,84 @@ void TextureCache::clear(const std::function<void(const PremultipliedImage*)>& d
 
 const Picture& TextureCache::get(const std::string& picture) {
   auto it = pictures_.find(picture);
-  if (it == pictures_.end()) it = pictures_.emplace(picture, load(picture)).first;
-  it->second.lastFrame = frame_;
-  return it->second.picture;
-}
-
-const Picture& TextureCache::withTexture(const std::string& picture) {
-  get(picture);
-  Held& held = pictures_[picture];
-  if (!held.picture.texture && held.soft) held.picture.texture = textureOf(renderer_, *held.soft);
+  if (it == pictures_.end()) {
+    it = pictures_.emplace(picture, load(picture)).first;
+    it->second.lastOwnUse = frame_;
+  }
+  Held& held = it->second;
+  held.lastFrame = frame_;
+  held.picture.key = &held;  // the entry's address stays while it is held
+  held.picture.name = &it->first;
   return held.picture;
 }
 
-void TextureCache::endFrame(const std::function<void(const PremultipliedImage*)>& dropped) {
+const PremultipliedImage* TextureCache::pixels(const std::string& picture, bool forCopy) {
+  get(picture);
+  Held& held = pictures_[picture];
+  if (!software_ || !held.picture.ok) return nullptr;
+  if (!forCopy) held.lastOwnUse = frame_;
+  if (!held.soft) decode(picture, held);
+  return held.soft.get();
+}
+
+size_t TextureCache::pixelsHeld() const {
+  size_t n = 0;
+  for (const auto& [path, held] : pictures_) n += held.soft ? held.soft->pixelCount() : 0;
+  return n;
+}
+
+const Picture& TextureCache::withTexture(const std::string& picture) {
+  const PremultipliedImage* own = pixels(picture);
+  Held& held = pictures_[picture];
+  if (!held.picture.texture && own) held.picture.texture = textureOf(renderer_, *own);
+  return held.picture;
+}
+
+void TextureCache::endFrame(const std::function<void(const void*)>& dropped) {
   ++frame_;
   for (auto it = pictures_.begin(); it != pictures_.end();) {
-    if (it->second.lastFrame + kKeepFrames < frame_) {
-      if (dropped && it->second.soft) dropped(it->second.soft.get());
-      release(it->second);
+    Held& held = it->second;
+    if (held.lastFrame + kKeepFrames < frame_) {
+      if (dropped) dropped(&held);
+      release(held);
       it = pictures_.erase(it);
-    } else {
-      ++it;
+      continue;
     }
+    // Drawn lately, but only through its scaled copies: our own copy goes.
+    if (held.soft && held.lastOwnUse + kKeepOriginalFrames < frame_) {
+      held.soft.reset();
+      held.picture.soft = nullptr;
+    }
+    ++it;
   }
 }
 
 TextureCache::Held TextureCache::load(const std::string& picture) {
   Held held;
+  if (!decode(picture, held)) release(held);
+  return held;
+}
+
+bool TextureCache::decode(const std::string& picture, Held& held) {
   Picture& out = held.picture;
   AssetMiss miss = AssetMiss::Missing;
   SDL_RWops* file = picture.empty() ? nullptr : openAssetRW(picture, miss);
   if (!picture.empty() && !file) {
     // Missing, or a FIFO or a directory the decoder would block on or misread.
     if (firstFailure(picture)) log("picture not drawn: %s (not a readable file)", picture.c_str());
-    return held;
+    return false;
   }
   SDL_Surface* raw = file ? IMG_Load_RW(file, 1) : nullptr;
   if (!raw) {
     if (firstFailure(picture))
       log("picture not drawn: %s (%s)", picture.c_str(), picture.empty() ? "no name" : IMG_GetError());
-    return held;
+    return false;
   }
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(raw);
   if (!argb) {
     if (firstFailure(picture)) log("picture not drawn: %s (%s)", picture.c_str(), SDL_GetError());
-    return held;
+    return false;
   }
   out.width = argb->w;
   out.height = argb->h;
@@ -134,9 +166,10 @@ TextureCache::Held TextureCache::load(const std::string& picture) {
   SDL_FreeSurface(argb);
   if (why) {
     if (firstFailure(picture)) log("picture not drawn: %s (%s)", picture.c_str(), why);
-    release(held);
+    return false;
   }
-  return held;
+  out.ok = true;
+  return true;
 }
 
 }  // namespace eng::sdl

@@ -5,8 +5,12 @@
 // cache holds what the current screen shows. A picture that cannot be loaded
 // is logged once and draws nothing.
 //
-// Each picture is held once: for a software renderer as our premultiplied
-// copy (which the scaled copies come from), for a GPU as its texture alone.
+// Each picture is held once: for a GPU as its texture alone; for a software
+// renderer as our premultiplied copy, which the scaled copies come from. A
+// picture drawn only through its scaled copies for kKeepOriginalFrames
+// frames (most of them: layouts are drawn at 0.75 of any window; making a
+// scaled copy is no drawing of its own) lets go of its own copy too, and decodes it again from the assets when a new size or
+// a one-to-one copy needs it: a screen holds its pictures at the size shown.
 #include <SDL2/SDL.h>
 
 #include <functional>
@@ -19,11 +23,16 @@
 namespace eng::sdl {
 
 struct Picture {
-  SDL_Texture* texture = nullptr;            // GPU renderers; for a software one only when it must draw the picture
-  const PremultipliedImage* soft = nullptr;  // software renderers
+  SDL_Texture* texture = nullptr;  // GPU renderers; for a software one only when it must draw the picture
+  // Software renderers: our copy, or null while only its scaled copies are
+  // held (TextureCache::pixels brings it back).
+  const PremultipliedImage* soft = nullptr;
   int width = 0, height = 0;
   bool opaque = false;  // no transparent pixel: drawn as a plain copy when fully opaque
-  bool loaded() const { return texture || soft; }
+  bool ok = false;      // loaded (else nothing draws)
+  const void* key = nullptr;          // stands for the picture while it is held, in the scaled copies' keys
+  const std::string* name = nullptr;  // the cache's pictures: its path, to decode it again
+  bool loaded() const { return ok; }
 };
 
 // A texture of the renderer's made from a premultiplied copy (straight alpha,
@@ -34,6 +43,7 @@ SDL_Texture* textureOf(SDL_Renderer* renderer, const PremultipliedImage& image);
 class TextureCache {
  public:
   static constexpr unsigned long kKeepFrames = 120;
+  static constexpr unsigned long kKeepOriginalFrames = 1;
 
   // software: hold premultiplied copies rather than textures.
   TextureCache(SDL_Renderer* renderer, bool software) : renderer_(renderer), software_(software) {}
@@ -43,23 +53,31 @@ class TextureCache {
 
   // Nothing loaded when the picture cannot be. The reference holds until the next endFrame.
   const Picture& get(const std::string& picture);
+  // A software renderer's copy of the picture, decoded again if it was let go;
+  // null when it cannot be. The pointer holds until the next endFrame.
+  // forCopy: only to make a scaled copy from, which does not keep it.
+  const PremultipliedImage* pixels(const std::string& picture, bool forCopy = false);
   // The same with a texture, made now from the copy when a software renderer
   // must draw the picture itself (a target our drawing cannot take).
   const Picture& withTexture(const std::string& picture);
   // Once per frame, after drawing: lets go of what was not drawn lately,
-  // telling `dropped` of each picture's copy first.
-  void endFrame(const std::function<void(const PremultipliedImage*)>& dropped = nullptr);
+  // telling `dropped` of each picture's key first.
+  void endFrame(const std::function<void(const void*)>& dropped = nullptr);
   // Lets go of every picture (a GPU that lost its textures): they load again when drawn.
-  void clear(const std::function<void(const PremultipliedImage*)>& dropped = nullptr);
+  void clear(const std::function<void(const void*)>& dropped = nullptr);
+  // Pixels held in our own copies (software renderers).
+  size_t pixelsHeld() const;
   size_t size() const { return pictures_.size(); }
 
  private:
   struct Held {
     Picture picture;
     std::unique_ptr<PremultipliedImage> soft;  // what picture.soft points to
-    unsigned long lastFrame = 0;
+    unsigned long lastFrame = 0, lastOwnUse = 0;
   };
   Held load(const std::string& picture);
+  // Decodes the picture into `held`: false (logged once) when it cannot be.
+  bool decode(const std::string& picture, Held& held);
   static void release(Held& held);
   SDL_Renderer* renderer_;
   bool software_;

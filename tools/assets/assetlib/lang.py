@@ -80,6 +80,17 @@ def drawn():
     return list(_state["drawn"])
 
 
+def peek(text):
+    """The string of text in the language spoken, without recording it as drawn: for
+    measuring a sibling's words (a row of buttons sharing one label size)."""
+    context, string = split(text)
+    lang = _state["lang"]
+    if not holds_cjk(string) or lang == SOURCE:
+        return string
+    cat = _state["catalogues"][lang]
+    return cat.pgettext(context, string) if context else cat.gettext(string)
+
+
 def translate(text):
     """The string of text in the language spoken; records Chinese texts as drawn."""
     context, string = split(text)

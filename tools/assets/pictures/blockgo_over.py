@@ -6,7 +6,7 @@ and shown at 0.75, so a picture's pixel size is the layout area it covers. The p
 is placed by the game over the track "Image_1" and filled from the left.
 """
 from assetlib.registry import picture
-from assetlib import icons, shapes, text, widgets as w
+from assetlib import icons, lang, shapes, text, widgets as w
 from assetlib.colour import alpha, darken, lighten
 from palettes import SUDU as P
 
@@ -66,11 +66,18 @@ def coin(c, W, H):
     icons.icon(c, "coin", W / 2, H / 2, W * 0.5, lighten(P.gold, 0.5))
 
 
-# The three buttons share one label size, so "下一关" reads as large as its siblings.
+# The three buttons share one label size in every language, so "下一关" (or its
+# translation) reads as large as its siblings.
 BUTTON_W, BUTTON_H, BUTTON_RADIUS = 190, 100, 0.3
 BUTTONS = (("over_back", P.digits, "返回", "home"), ("over_again", P.accent, "重玩", "refresh"),
            ("over_next", P.mint, "下一关", "play"))
-ROW_SIZE = w.row_label_size(BUTTON_W, BUTTON_H, [words for _, _, words, _ in BUTTONS], radius=BUTTON_RADIUS)
+
+
+def row_button(c, W, H, colour, words, icon, *, pressed=False):
+    siblings = [lang.peek(label) for _, _, label, _ in BUTTONS]
+    size = w.row_label_size(W, H, siblings, radius=BUTTON_RADIUS)
+    w.button(c, W, H, colour, words, icon=icon, radius=BUTTON_RADIUS, label_size=size, pressed=pressed)
+
+
 for stem, colour, words, icon in BUTTONS:
-    pair(f"{OVER}/{stem}", BUTTON_W, BUTTON_H, w.button, colour, words, icon=icon, radius=BUTTON_RADIUS,
-         label_size=ROW_SIZE)
+    pair(f"{OVER}/{stem}", BUTTON_W, BUTTON_H, row_button, colour, words, icon)

@@ -230,7 +230,8 @@ pair("newPopup/lingqu", 280, 90, w.button, P.green, "领取", icon="check")
 pair("newPopup/continue", 280, 90, w.button, P.green, "继续", icon="play")
 pair("newPopup/close", 80, 80, w.round_button, P.red, "close")
 
-picture("elsPopup/box.png", 600, 720, w.panel, P.cream, border=P.purple)
+# Tall enough that the lowest button stays inside the border (the top stays where it was).
+picture("elsPopup/box.png", 600, 800, w.panel, P.cream, border=P.purple)
 pair("elsPopup/revive", 320, 96, w.button, P.green, "继续", icon="heart")
 pair("elsPopup/giveup", 320, 96, w.button, P.gray, "放弃", icon="close")
 pair("elsPopup/next", 320, 96, w.button, P.green, "下一关", icon="play")
@@ -240,7 +241,8 @@ pair("elsPopup/home", 320, 96, w.button, P.red, "返回", icon="home")
 
 # ---- result screens and the task popup (design space) ---------------------------------
 
-picture("gameOver/box.png", 440, 480, w.panel, P.cream, border=P.blue)
+# Tall enough that the lowest row of buttons stays inside the border (the top as before).
+picture("gameOver/box.png", 440, 540, w.panel, P.cream, border=P.blue)
 picture("gameOver/star_slot.png", 84, 84, w.star_sprite, alpha(P.gray, 0.6))
 picture("gameOver/star.png", 84, 84, w.star_sprite, P.yellow)
 pair("gameOver/next", 200, 64, w.button, P.green, "下一关", icon="play")
@@ -377,6 +379,16 @@ def level_plate(c, W, H, pressed=False):
 
 picture("picture/level/button1.png", 96, 96, level_plate)
 picture("picture/level/button1_1.png", 96, 96, level_plate, pressed=True)
+
+
+@picture("picture/level/button_lock.png", 96, 96)
+def locked_plate(c, W, H):
+    """A level not yet playable: a grey plate with a small lock under its number."""
+    r = W / 2 - 5
+    shapes.shadow(c, shapes.circle(W / 2, H / 2 + 2, r), dy=2, blur=3)
+    shapes.blob(c, shapes.circle(W / 2, H / 2, r), P.gray, 5, H - 5, edge_width=3)
+    shapes.fill(c, shapes.circle(W / 2, H / 2 + 3, r * 0.72), alpha(darken(P.gray, 0.3), 0.35))
+    icons.icon(c, "lock", W - 22, H - 22, 26, alpha(P.ink, 0.75))
 atlas("picture/level/00-9.png", "0123456789", 27, 36, P.white)
 
 
@@ -407,6 +419,7 @@ def woman(c, W, H):
 
 
 picture("picture/level/un_star.png", 36, 36, w.star_sprite, alpha(P.gray, 0.8))
+picture("picture/level/star.png", 36, 36, w.star_sprite, P.yellow)
 
 picture("PersonalInformation/black.png", *sizes.DESIGN, w.shade)
 picture("PersonalInformation/tk_bg.png", 560, 480, w.panel, P.cream, border=P.blue)

@@ -415,6 +415,23 @@ TEST_F(DirectDrawTest, CachesHoldWhatRecentFramesDrew) {
   EXPECT_EQ(r.textures().size(), 4u);  // and the red one, not aged out yet
 }
 
+// A picture drawn only through its scaled copy lets go of its own copy, and
+// decodes it again when it is next drawn at another size: the same pixels.
+TEST_F(DirectDrawTest, APictureShownOnlyScaledIsHeldAtTheSizeShown) {
+  DrawList scaled, upright;
+  scaled.push(pictureItem("piece.png", 100, 100, 47.25f, 47.25f));
+  upright.push(pictureItem("piece.png", 100, 100, 63, 63));
+  SoftwareCanvas canvas(true), fresh(true);
+  FrameRenderer& r = canvas.renderer();
+  for (unsigned long frame = 0; frame <= TextureCache::kKeepOriginalFrames + 2; ++frame) canvas.draw(scaled);
+  EXPECT_EQ(r.textures().pixelsHeld(), 0u) << "its own copy is let go";
+  EXPECT_EQ(r.scaledCopies()->pixelsHeld(), 47u * 47u);
+  canvas.draw(upright);
+  fresh.draw(upright);
+  EXPECT_EQ(r.textures().pixelsHeld(), 63u * 63u) << "decoded again";
+  EXPECT_TRUE(canvas.pixels() == fresh.pixels());
+}
+
 // Our copies go straight into the surface while the renderer may still hold
 // drawing queued before them; a window's renderer batches its drawing.
 TEST_F(DirectDrawTest, ListOrderHoldsOnAWindowsBatchingRenderer) {
