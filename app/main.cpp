@@ -207,5 +207,8 @@ int SDL_main(int argc, char* argv[]) {
   w.onBackground = [&app] { app.wentToBackground(); };
   w.onForeground = [&app] { app.cameToForeground(); };
   StageReset resetAtEnd;
-  return eng::sdl::runWindowed(w, [&app] { app.launch(); });
+  int code = eng::sdl::runWindowed(w, [&app] { app.launch(); });
+  // Progress that could not be saved fails the run (the store's line names it).
+  if (!resetAtEnd.finish() && code == 0) code = 1;
+  return code;
 }
