@@ -330,7 +330,7 @@ TEST(SettingsStore, DirectoryThatCannotBeMadeGivesAnInMemoryStoreThatFailsAtClos
     EXPECT_NE(logs.lines[1].find("1 change could not be saved"), std::string::npos) << logs.lines[1];
   }
   // Asked for as such, a store in memory drops its changes without a word.
-  LogCapture logs;
+  eng::LogCapture logs;
   eng::Settings s;
   s.openInMemory();
   s.setInt("k", 9);
