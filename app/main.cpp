@@ -168,10 +168,9 @@ int SDL_main(int argc, char* argv[]) {
 #endif
   eng::setLanguage(language);
   // A monkey run replays byte for byte: its clock starts fixed (the games
-  // seed from it), and without --data-dir it plays on a fresh store, not on
-  // the player's progress.
-  // Its calendar is UTC, so the same instant and the same dates on every
-  // machine whatever its time zone.
+  // seed from it) and reads its calendar in UTC, so the same instant and the
+  // same dates on every machine whatever its time zone; without --data-dir
+  // it plays on a fresh store, not on the player's progress.
   if (o.monkey && o.clock.empty()) o.clock = eng::kMonkeyClock;
   if (o.monkey) eng::useUtcCalendar(true);
   if (!o.clock.empty() && !eng::setClock(o.clock)) {
@@ -207,5 +206,8 @@ int SDL_main(int argc, char* argv[]) {
   w.onBackground = [&app] { app.wentToBackground(); };
   w.onForeground = [&app] { app.cameToForeground(); };
   StageReset resetAtEnd;
-  return eng::sdl::runWindowed(w, [&app] { app.launch(); });
+  int code = eng::sdl::runWindowed(w, [&app] { app.launch(); });
+  // Progress that could not be saved fails the run (the store's line names it).
+  if (!resetAtEnd.finish() && code == 0) code = 1;
+  return code;
 }

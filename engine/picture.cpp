@@ -1,5 +1,7 @@
 #include "engine/picture.h"
 
+#include <cstdint>
+#include <cstring>
 #include <istream>
 #include <unordered_map>
 
@@ -13,8 +15,7 @@ std::unordered_map<std::string, Size>& cache() {
   return c;
 }
 
-// No picture of ours is larger; a header claiming more is damaged.
-constexpr float kMaxSide = 16384;
+constexpr float kMaxSide = kMaxPictureSide;
 
 uint32_t be32(const unsigned char* p) { return (uint32_t(p[0]) << 24) | (p[1] << 16) | (p[2] << 8) | p[3]; }
 
@@ -50,11 +51,43 @@ bool readJpeg(std::istream& in, Size& out) {
   return false;
 }
 
+// BMP: the info header's width and height (a negative height means top-down rows).
+bool readBmp(std::istream& in, Size& out) {
+  in.seekg(0);
+  unsigned char h[26];
+  if (!in.read(reinterpret_cast<char*>(h), 26) || h[0] != 'B' || h[1] != 'M') return false;
+  auto le32 = [](const unsigned char* p) {
+    return static_cast<int32_t>(uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24));
+  };
+  const int64_t w = le32(h + 18), hgt = le32(h + 22);
+  out = Size(static_cast<float>(w < 0 ? -w : w), static_cast<float>(hgt < 0 ? -hgt : hgt));
+  return true;
+}
+
+// GIF: the logical screen's width and height.
+bool readGif(std::istream& in, Size& out) {
+  in.seekg(0);
+  unsigned char h[10];
+  if (!in.read(reinterpret_cast<char*>(h), 10) || std::memcmp(h, "GIF8", 4) != 0) return false;
+  out = Size(static_cast<float>(h[6] | (h[7] << 8)), static_cast<float>(h[8] | (h[9] << 8)));
+  return true;
+}
+
 TextMeasure& measurer() {
   static TextMeasure m;
   return m;
 }
 }  // namespace
+
+bool pictureHeaderSize(const std::string& picture, Size& out) {
+  AssetStream in(picture);  // never a FIFO: it would block
+  if (!in) return false;
+  for (auto read : {readPng, readJpeg, readBmp, readGif}) {
+    in.clear();
+    if (read(in, out)) return true;
+  }
+  return false;
+}
 
 Size pictureSize(const std::string& picture) {
   auto it = cache().find(picture);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
@@ -100,7 +101,14 @@ struct Settings::Db {
     for (sqlite3_stmt* s : {upsert, remove, begin, commit, rollback}) sqlite3_finalize(s);
     sqlite3_close(handle);
   }
-  std::string error() const { return handle ? sqlite3_errmsg(handle) : "out of memory"; }
+  // SQLite's words, and the system's where it gave a cause ("disk I/O error"
+  // says less than "No space left on device").
+  std::string error() const {
+    if (!handle) return "out of memory";
+    std::string text = sqlite3_errmsg(handle);
+    if (int sys = sqlite3_system_errno(handle); sys != 0) text += std::string(": ") + std::strerror(sys);
+    return text;
+  }
   bool prepare(const char* sql, sqlite3_stmt** stmt) {
     return sqlite3_prepare_v3(handle, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr) ==
            SQLITE_OK;
@@ -119,6 +127,14 @@ Settings::~Settings() { close(); }
 
 bool Settings::open(const std::string& dir) {
   close();
+  if (openAt(dir)) return true;
+  // Play goes on in memory, but nothing of it is dropped quietly: what changes
+  // is kept pending, and close() names it and fails.
+  unopened_ = dir.empty() ? std::string("settings.db") : dir + "/settings.db";
+  return false;
+}
+
+bool Settings::openAt(const std::string& dir) {
   std::error_code ec;
   if (dir.empty()) {
     ec = std::make_error_code(std::errc::invalid_argument);
@@ -126,7 +142,8 @@ bool Settings::open(const std::string& dir) {
     fs::create_directories(dir, ec);
   }
   if (ec) {
-    log("settings: cannot create the directory \"%s\" (%s); settings are kept in memory only",
+    log("settings: cannot create the directory \"%s\" (%s); settings are kept in memory only and "
+        "changes will not be kept",
         dir.c_str(), ec.message().c_str());
     return false;
   }
@@ -134,7 +151,7 @@ bool Settings::open(const std::string& dir) {
   const bool existed = fs::exists(fs::symlink_status(file, ec));
   if (existed && !fs::is_regular_file(fs::status(file, ec))) {
     log("settings: \"%s\" is not a regular file; it is left as it is and settings are kept in "
-        "memory only",
+        "memory only and changes will not be kept",
         file.c_str());
     return false;
   }
@@ -165,14 +182,14 @@ bool Settings::open(const std::string& dir) {
     if (existed && openReadOnly(file, why)) return true;
     if (!existed && bytes(file) == 0) fs::remove(file, ec);  // only what this attempt made
     log("settings: cannot open \"%s\" (%s); it is left as it is and settings are kept in "
-        "memory only",
+        "memory only and changes will not be kept",
         file.c_str(), why.c_str());
     return false;
   }
   std::string movedTo, moveError;
   if (!moveAside(file, movedTo, moveError)) {
     log("settings: \"%s\" is unusable (%s) and cannot be moved aside (%s); settings are kept in "
-        "memory only",
+        "memory only and changes will not be kept",
         file.c_str(), why.c_str(), moveError.c_str());
     return false;
   }
@@ -180,7 +197,7 @@ bool Settings::open(const std::string& dir) {
   createFresh(file);
   if (openFile(file, Access::Write, freshWhy) != Opened::Ok) {
     log("settings: \"%s\" is unusable (%s); moved it aside to \"%s\" but cannot start a fresh "
-        "store (%s); settings are kept in memory only",
+        "store (%s); settings are kept in memory only and changes will not be kept",
         file.c_str(), why.c_str(), movedTo.c_str(), freshWhy.c_str());
     return false;
   }
@@ -240,7 +257,7 @@ void Settings::openInMemory() { close(); }
 
 bool Settings::close() {
   bool saved = true;
-  if (!pending_.empty() && onDisk()) {
+  if (!pending_.empty() && (onDisk() || !unopened_.empty())) {
     // The last chance to save: a lock held elsewhere is waited for properly.
     if (db_) sqlite3_busy_timeout(db_->handle, kOpenBusyMs);
     saved = flush();
@@ -250,6 +267,7 @@ bool Settings::close() {
   readOnly_ = false;
   retryWait_ = 0;
   path_.clear();
+  unopened_.clear();
   values_.clear();
   pending_.clear();
   reported_.clear();
@@ -266,7 +284,7 @@ void Settings::reportUnsaved() const {
   }
   if (pending_.size() > named) keys += " and " + std::to_string(pending_.size() - named) + " more";
   log("settings: %zu change%s could not be saved to \"%s\" and %s lost: %s", pending_.size(),
-      pending_.size() == 1 ? "" : "s", path_.c_str(), pending_.size() == 1 ? "is" : "are",
+      pending_.size() == 1 ? "" : "s", (path_.empty() ? unopened_ : path_).c_str(), pending_.size() == 1 ? "is" : "are",
       keys.c_str());
 }
 
@@ -428,7 +446,7 @@ bool Settings::moveAside(const std::string& file, std::string& movedTo, std::str
 
 bool Settings::flush() {
   if (pending_.empty()) return true;
-  if (readOnly_) return false;  // said at open: changes are not kept
+  if (readOnly_ || !unopened_.empty()) return false;  // said at open: changes are not kept
   if (!db_) {
     pending_.clear();
     return true;

@@ -25,9 +25,12 @@ class Settings {
 
   // Opens (or creates) the store file "settings.db" in dir, creating dir when needed.
   // The store then holds what the file holds. Returns false only when the file could
-  // not be read at all; the store then lives in memory, empty.
+  // not be read at all (one line names the file and the cause); the store then
+  // lives in memory, empty, and what changes in it is named by close(), which
+  // fails: a store asked for and not had is never a quiet success.
   bool open(const std::string& dir);
-  // A store that is never written to disk (tests, scripts without a data dir).
+  // A store that is never written to disk, asked for as such (tests, a monkey
+  // run without a data dir): its changes are dropped without a word.
   void openInMemory();
   // Commits what is pending and closes the file; the store is then in memory and
   // empty. False when changes could not be saved (one log line names them).
@@ -79,6 +82,7 @@ class Settings {
   enum class Access { Write, Read, Frozen };
   enum class Opened { Ok, NotOurs, Failed };
   Opened openFile(const std::string& file, Access access, std::string& why);
+  bool openAt(const std::string& dir);
   bool openReadOnly(const std::string& file, const std::string& whyNotWritable);
   static void createFresh(const std::string& file);
   bool moveAside(const std::string& file, std::string& movedTo, std::string& why);
@@ -90,6 +94,7 @@ class Settings {
   bool readOnly_ = false;   // read from path_, which cannot be written
   int retryWait_ = 0;       // frames until a failed commit is tried again
   std::string path_;
+  std::string unopened_;  // the file open() was asked for and could not open
   std::map<std::string, std::string> values_;
   std::set<std::string> pending_;   // keys written (or erased) since the last commit
   std::set<std::string> reported_;  // keys whose malformed value was already logged

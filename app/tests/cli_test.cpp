@@ -2,6 +2,7 @@
 // in one line and exits non-zero.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -50,7 +52,9 @@ Outcome starhall(const std::vector<std::string>& args, rlim_t fileLimit = 0, con
       dup2(fileno(to), 1);
     }
     if (fileLimit > 0) {
-      signal(SIGXFSZ, SIG_IGN);  // stays ignored across exec: a write fails instead
+      // The default, which kills a process writing past the limit: starhall
+      // itself must ignore it, so that the write fails and is reported instead.
+      signal(SIGXFSZ, SIG_DFL);
       rlimit limit{fileLimit, fileLimit};
       setrlimit(RLIMIT_FSIZE, &limit);
     }
@@ -213,6 +217,65 @@ TEST_F(StarhallRun, SpecialFilesAreRefusedAndNeverRemoved) {
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_NE(run.output.find("standard output"), std::string::npos) << run.output;
   }
+}
+
+// A store asked for and not had: play goes on, but the run names the file and
+// the cause at start, and at the end the change it could not keep, and fails.
+TEST_F(StarhallRun, AStoreThatCannotBeOpenedFailsTheRun) {
+  const std::string play = script("set coins int 5\nwait 0.1\n");
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& dir)> make;  // puts the fault in place of the store's directory
+    std::string cause;
+    rlim_t fileLimit = 0;
+    bool needsRoot = false;
+  };
+  const Case cases[] = {
+      {"the data directory is a file", [](const std::string& d) { std::ofstream(d) << "x"; }, "cannot create the directory"},
+      {"the data directory is a FIFO", [](const std::string& d) { mkfifo(d.c_str(), 0600); }, "cannot create the directory"},
+      {"the data directory is a null device", [](const std::string& d) { mknod(d.c_str(), S_IFCHR | 0600, makedev(1, 3)); },
+       "cannot create the directory", 0, true},
+      {"the store is a directory", [](const std::string& d) { fs::create_directories(d + "/settings.db"); },
+       "is not a regular file"},
+      {"the store is a FIFO",
+       [](const std::string& d) {
+         fs::create_directories(d);
+         mkfifo((d + "/settings.db").c_str(), 0600);
+       },
+       "is not a regular file"},
+      {"the store is a dangling link",
+       [](const std::string& d) {
+         fs::create_directories(d);
+         fs::create_symlink(d + "/gone", d + "/settings.db");
+       },
+       "is not a regular file"},
+      // SQLite said only "disk I/O error".
+      {"no room on the disk for a new store", [](const std::string&) {}, "File too large", 4096},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.needsRoot && geteuid() != 0) continue;
+    const std::string data = file(std::string("data-") + std::to_string(&c - cases));
+    c.make(data);
+    Outcome run = starhall({"--headless", "--data-dir", data, "--script", play}, c.fileLimit);
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.err.find(c.cause), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("could not be saved to \"" + data + "/settings.db\" and are lost: \"coins\""),
+              std::string::npos)
+        << run.err;
+  }
+
+  // Held by another process in exclusive locking mode.
+  const std::string data = file("locked");
+  ASSERT_EQ(starhall({"--headless", "--data-dir", data, "--script", play}).exitCode, 0);
+  sqlite3* holder = nullptr;
+  ASSERT_EQ(sqlite3_open((data + "/settings.db").c_str(), &holder), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT;", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  Outcome locked = starhall({"--headless", "--data-dir", data, "--script", script("set coins int 6\nwait 0.1\n")});
+  sqlite3_close(holder);
+  EXPECT_EQ(locked.exitCode, 1) << locked.output;
+  EXPECT_NE(locked.err.find("could not be saved"), std::string::npos) << locked.err;
 }
 
 TEST_F(StarhallRun, ARunThatSucceedsExitsZero) {

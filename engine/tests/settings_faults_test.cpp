@@ -115,7 +115,10 @@ TEST(SettingsFaults, StoreThatCannotBeOpenedIsLeftAsItIs) {
     ASSERT_EQ(logs.lines.size(), 1u);
     EXPECT_TRUE(mentions(logs.lines[0], "left as it is")) << logs.lines[0];
     s.setInt("coins", 0);  // lives in memory only: the file is not touched
-    EXPECT_TRUE(s.close());
+    EXPECT_FALSE(s.close()) << "a change that was not kept passed for saved";
+    ASSERT_EQ(logs.lines.size(), 2u);
+    EXPECT_TRUE(mentions(logs.lines[1], "1 change could not be saved")) << logs.lines[1];
+    EXPECT_TRUE(mentions(logs.lines[1], "\"coins\"")) << logs.lines[1];
   });
 }
 

@@ -310,7 +310,7 @@ TEST(SettingsStore, OpenCreatesMissingDirectories) {
   EXPECT_TRUE(fs::is_regular_file(deep + "/settings.db"));
 }
 
-TEST(SettingsStore, DirectoryThatCannotBeMadeGivesAnInMemoryStore) {
+TEST(SettingsStore, DirectoryThatCannotBeMadeGivesAnInMemoryStoreThatFailsAtClose) {
   TempDir dir;
   writeBytes(dir.file("plain_file"), "not a directory");
   for (const std::string& where : {dir.file("plain_file/data"), std::string()}) {
@@ -323,9 +323,19 @@ TEST(SettingsStore, DirectoryThatCannotBeMadeGivesAnInMemoryStore) {
     ASSERT_EQ(logs.lines.size(), 1u);
     EXPECT_NE(logs.lines[0].find("in memory"), std::string::npos) << logs.lines[0];
     s.setInt("k", 9);
-    EXPECT_TRUE(s.flush());
+    EXPECT_FALSE(s.flush()) << "a store that was never opened cannot keep a change";
     EXPECT_EQ(s.getInt("k"), 9);
+    EXPECT_FALSE(s.close());
+    ASSERT_EQ(logs.lines.size(), 2u);
+    EXPECT_NE(logs.lines[1].find("1 change could not be saved"), std::string::npos) << logs.lines[1];
   }
+  // Asked for as such, a store in memory drops its changes without a word.
+  eng::LogCapture logs;
+  eng::Settings s;
+  s.openInMemory();
+  s.setInt("k", 9);
+  EXPECT_TRUE(s.close());
+  EXPECT_TRUE(logs.lines.empty());
 }
 
 // ---------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/backend/sdl/asset_files.h"
+#include "engine/backend/sdl/bounded_call.h"
 #include "engine/backend/sdl/sdl_window.h"
 #include "engine/backend/sdl/sound_file_check.h"
 #include "engine/backend/sdl/sound_output.h"
@@ -16,11 +17,20 @@ namespace eng::sdl {
 namespace {
 int mixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
+// What a decoder made of a file, and what it said when it made nothing.
+template <typename Sound>
+struct Decoded {
+  Sound* sound = nullptr;
+  std::string error;
+};
+
 // What `load` makes of the asset at `path`, remembered in `cache`: null, with one
-// line, when the file is refused before the decoder sees it or does not decode.
-template <typename Sound, typename Load>
+// line, when the file is refused before the decoder sees it, does not decode, or
+// keeps the decoder longer than kDecodeBound (it is then abandoned, and what it
+// makes at last is freed).
+template <typename Sound, typename Load, typename Free>
 Sound* loadOnce(std::unordered_map<std::string, Sound*>& cache, const std::string& path, const char* what,
-                Load load) {
+                Load load, Free free) {
   auto it = cache.find(path);
   if (it != cache.end()) return it->second;
   Sound* sound = nullptr;
@@ -30,8 +40,26 @@ Sound* loadOnce(std::unordered_map<std::string, Sound*>& cache, const std::strin
     log("%s not played: %s (%s)", what, path.c_str(), refused.c_str());
   } else if (!(file = openAssetRW(path, why))) {
     log("%s not played: %s (%s)", what, path.c_str(), missText(why));
-  } else if (!(sound = load(file))) {
-    log("%s not played: %s (%s)", what, path.c_str(), Mix_GetError());
+  } else {
+    // The decoder owns the file from here, on whichever thread it ends.
+    auto decoded = callWithin<Decoded<Sound>>(
+        MixerAudio::kDecodeBound,
+        [load, file] {
+          Decoded<Sound> d;
+          d.sound = load(file);
+          if (!d.sound) d.error = Mix_GetError();  // the error is the decoding thread's
+          SDL_TLSCleanup();                        // which SDL does not free for a thread not its own
+          return d;
+        },
+        [free](Decoded<Sound> late) {
+          if (late.sound) free(late.sound);
+        });
+    if (!decoded) {
+      log("%s not played: %s (the decoder did not finish within %lld ms)", what, path.c_str(),
+          static_cast<long long>(MixerAudio::kDecodeBound.count()));
+    } else if (!(sound = decoded->sound)) {
+      log("%s not played: %s (%s)", what, path.c_str(), decoded->error.c_str());
+    }
   }
   cache[path] = sound;
   return sound;
@@ -74,11 +102,11 @@ MixerAudio::~MixerAudio() {
 
 // Mix_LoadMUS picks the decoder from the data when the extension means nothing to it.
 Mix_Music* MixerAudio::music(const std::string& path) {
-  return loadOnce(music_, path, "music", [](SDL_RWops* f) { return Mix_LoadMUS_RW(f, 1); });
+  return loadOnce(music_, path, "music", [](SDL_RWops* f) { return Mix_LoadMUS_RW(f, 1); }, Mix_FreeMusic);
 }
 
 Mix_Chunk* MixerAudio::chunk(const std::string& path) {
-  return loadOnce(chunks_, path, "effect", [](SDL_RWops* f) { return Mix_LoadWAV_RW(f, 1); });
+  return loadOnce(chunks_, path, "effect", [](SDL_RWops* f) { return Mix_LoadWAV_RW(f, 1); }, Mix_FreeChunk);
 }
 
 void MixerAudio::playMusic(const std::string& path, bool loop) {

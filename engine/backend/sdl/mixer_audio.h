@@ -3,9 +3,11 @@
 // decoded once and played on mixer channels with their gain and pan. Pitch is
 // not supported by the mixer and is ignored. Decoders are chosen by content,
 // never by name (the sudoku hall's "music/bg.wma" holds Ogg Vorbis); a file
-// that does not decode is logged once and plays as silence.
+// that is refused (sound_file_check.h), does not decode, or keeps its decoder
+// past kDecodeBound is logged once and plays as silence.
 #include <SDL2/SDL_mixer.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -18,6 +20,8 @@ namespace eng::sdl {
 class MixerAudio : public AudioBackend {
  public:
   static constexpr int kChannels = 32;
+  // How long a decoder may take over one file before it is abandoned.
+  static constexpr std::chrono::milliseconds kDecodeBound{5000};
 
   // Opens the audio device; null (one log line) when there is none.
   static std::unique_ptr<MixerAudio> open();

@@ -1,7 +1,10 @@
 #pragma once
-// What the mixer must never be handed: a file that is not a regular file (a FIFO
-// blocks the decoder for ever) or a WAV whose header the decoder would divide by
-// (0 channels, a rate or block size of 0). Other formats go to their decoders.
+// What the mixer must never be handed, whatever the file's form: a file that is
+// not a regular file (a FIFO blocks the decoder for ever); a WAV, AIFF, Ogg or
+// FLAC header the decoder would divide by (0 channels, a rate or block size of
+// 0) or that claims more sound than the file holds; an MP3 frame of reserved
+// values; a MIDI file that is damaged anywhere (its header, a track's length,
+// an event) or starts more notes at one instant than the synthesiser can hold.
 #include <string>
 
 namespace eng::sdl {

@@ -8,6 +8,7 @@
 #include "engine/backend/sdl/asset_files.h"
 #include "engine/files.h"
 #include "engine/log.h"
+#include "engine/picture.h"
 
 namespace eng::sdl {
 namespace {
@@ -115,6 +116,28 @@ void TextureCache::endFrame(const std::function<void(const void*)>& dropped) {
   }
 }
 
+bool TextureCache::fitsATexture(const std::string& picture) {
+  Size claimed;
+  if (!pictureHeaderSize(picture, claimed)) return true;  // another form: its decoder says
+  // The renderer's own limit, where it has one; no picture of ours is larger anyway.
+  int largest = kMaxPictureSide;
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+    const int side = std::min(info.max_texture_width > 0 ? info.max_texture_width : largest,
+                              info.max_texture_height > 0 ? info.max_texture_height : largest);
+    largest = std::min(largest, side);
+  }
+  if (claimed.width >= 1 && claimed.height >= 1 && claimed.width <= static_cast<float>(largest) &&
+      claimed.height <= static_cast<float>(largest)) {
+    return true;
+  }
+  if (firstFailure(picture)) {
+    log("picture not drawn: %s (its header says %.0f x %.0f pixels; the largest picture is %d x %d)",
+        picture.c_str(), claimed.width, claimed.height, largest, largest);
+  }
+  return false;
+}
+
 TextureCache::Held TextureCache::load(const std::string& picture) {
   Held held;
   if (!decode(picture, held)) release(held);
@@ -128,6 +151,10 @@ bool TextureCache::decode(const std::string& picture, Held& held) {
   if (!picture.empty() && !file) {
     // Missing, or a FIFO or a directory the decoder would block on or misread.
     if (firstFailure(picture)) log("picture not drawn: %s (not a readable file)", picture.c_str());
+    return false;
+  }
+  if (file && !fitsATexture(picture)) {
+    SDL_RWclose(file);
     return false;
   }
   SDL_Surface* raw = file ? IMG_Load_RW(file, 1) : nullptr;

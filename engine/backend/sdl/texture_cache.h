@@ -78,6 +78,9 @@ class TextureCache {
   Held load(const std::string& picture);
   // Decodes the picture into `held`: false (logged once) when it cannot be.
   bool decode(const std::string& picture, Held& held);
+  // False (logged once) when the picture's header claims more than a texture
+  // can hold: such a picture is never decoded.
+  bool fitsATexture(const std::string& picture);
   static void release(Held& held);
   SDL_Renderer* renderer_;
   bool software_;

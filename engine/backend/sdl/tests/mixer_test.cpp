@@ -16,6 +16,7 @@
 #include "engine/audio.h"
 #include "engine/backend/sdl/mixer_audio.h"
 #include "engine/backend/sdl/sdl_window.h"
+#include "engine/backend/sdl/tests/sound_fixtures.h"
 #include "engine/files.h"
 #include "engine/log.h"
 
@@ -133,6 +134,22 @@ TEST_F(MixerTest, FilesTheDecoderCannotHandleAreRefusedBeforeItSeesThem) {
       {"0 samples a second", [](const std::string& f) { writeWav(f, 0.1, 1, 0); }, "0 samples a second"},
       {"blocks of 0 bytes", [](const std::string& f) { writeWav(f, 0.1, 1, 22050, 0); }, "block size of 0"},
       {"a FIFO", [](const std::string& f) { ASSERT_EQ(mkfifo(f.c_str(), 0600), 0); }, "not a readable file"},
+      // The decoder divided by its channels: the process died of SIGFPE.
+      {"an AIFF of 0 channels", [](const std::string& f) { std::ofstream(f) << sound_fixtures::aiff(0, 22050); },
+       "an AIFF of 0 channels"},
+      // The synthesiser span on these, logging without end.
+      {"a tune whose track runs past the file",
+       [](const std::string& f) {
+         using namespace sound_fixtures;
+         std::ofstream(f) << midi(1, 96, midiTrack(notes(20) + kEnd, 0x7fffffff));
+       },
+       "past its end"},
+      {"a tune of 250 notes at once",
+       [](const std::string& f) {
+         using namespace sound_fixtures;
+         std::ofstream(f) << midi(1, 96, midiTrack(notes(250, true) + kEnd));
+       },
+       "notes at once"},
       {"a directory", [](const std::string& f) { std::filesystem::create_directory(f); }, "not a readable file"},
   };
   int n = 0;

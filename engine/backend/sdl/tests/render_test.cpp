@@ -1,7 +1,9 @@
 // What the software renderer puts on screen, read back pixel by pixel.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -381,7 +383,7 @@ TEST_F(ScreenTest, CharacterMapShowsEachGlyphFromItsCell) {
 struct LoadCase {
   const char* name;
   const char* file;
-  enum { None, Png, Garbage } content;
+  enum { None, Png, Garbage, HugeHeader } content;
   bool drawn;
 };
 
@@ -390,6 +392,8 @@ const LoadCase kLoads[] = {
     {"not_a_picture", "broken.png", LoadCase::Garbage, false},
     // The decoder is chosen by the content, not by the name.
     {"png_under_jpg_name", "photo.jpg", LoadCase::Png, true},
+    // 68 bytes claiming 65535 x 65535 pixels: decoding it took 16.8 GB.
+    {"header_larger_than_a_texture", "bomb.png", LoadCase::HugeHeader, false},
 };
 
 void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
@@ -404,6 +408,25 @@ TEST_P(LoadTest, UnloadablePictureDrawsNothingAndIsLoggedOnce) {
     ASSERT_NE(f, nullptr);
     std::fputs("this is not a picture at all", f);
     std::fclose(f);
+  }
+  if (c.content == LoadCase::HugeHeader) {
+    // A whole PNG of one row of one colour, its header then made to claim 65535 x 65535.
+    solidPicture(c.file, 1, 1, kBlue);
+    std::fstream f(assetFile(c.file), std::ios::in | std::ios::out | std::ios::binary);
+    std::string header(17, '\0');  // the chunk's type and data, which its CRC covers
+    f.seekg(12);
+    f.read(header.data(), 17);
+    header.replace(4, 8, "\0\0\xff\xff\0\0\xff\xff", 8);
+    uint32_t crc = 0xffffffffu;
+    for (unsigned char b : header) {
+      crc ^= b;
+      for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1)));
+    }
+    crc ^= 0xffffffffu;
+    for (int k = 3; k >= 0; --k) header += static_cast<char>((crc >> (8 * k)) & 0xff);
+    f.seekp(12);
+    f.write(header.data(), static_cast<std::streamsize>(header.size()));
+    ASSERT_TRUE(f.good());
   }
   DrawList list;
   DrawItem d;

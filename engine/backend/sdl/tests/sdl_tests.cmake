@@ -12,5 +12,6 @@ star_test(sdl_tests
     ${CMAKE_CURRENT_LIST_DIR}/asset_files_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/lost_display_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mixer_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/sound_file_check_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sound_output_test.cpp
   LIBS star_sdl star_testing)
