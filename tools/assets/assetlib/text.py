@@ -54,14 +54,21 @@ def _paint_text(c, lines, colour, edge, edge_width, shadow_dy):
     c.new_path()
 
 
-def fits(c, text, size, max_width, *, face="system", bold=None):
-    """Whether text, in the language spoken, fits max_width at size (shrunk by no more than
-    lang.MIN_SHRINK when it is translated); draws nothing."""
+def _in_language(text, face, bold):
+    """(words, whether they are a translation, face) of a text in the language spoken: the
+    system face's translated words are drawn in the Latin face."""
     source = lang.split(text)[1]
     words = lang.translate(text)
     translated = words != source
     if translated and face == "system":
         face = "latin-bold" if (bold if bold is not None else fontmap.FACES[face][1]) else "latin"
+    return words, translated, face
+
+
+def fits(c, text, size, max_width, *, face="system", bold=None):
+    """Whether text, in the language spoken, fits max_width at size (shrunk by no more than
+    lang.MIN_SHRINK when it is translated); draws nothing."""
+    words, translated, face = _in_language(text, face, bold)
     c.save()
     set_face(c, face, size, bold)
     widest = max(ink_box(c, line)[2] for line in words.split("\n"))
@@ -75,11 +82,7 @@ def label(c, text, cx, cy, size, colour="#ffffff", *, face="system", bold=None,
 
     text is Chinese, or (context, Chinese); in another language it is that language's
     words, which must fit: shrunk by no more than lang.MIN_SHRINK, and inside the picture."""
-    source = lang.split(text)[1]
-    text = lang.translate(text)
-    translated = text != source
-    if translated and face == "system":
-        face = "latin-bold" if (bold if bold is not None else fontmap.FACES[face][1]) else "latin"
+    text, translated, face = _in_language(text, face, bold)
     lines = text.split("\n")
     set_face(c, face, size, bold)
     if max_width:
