@@ -40,6 +40,13 @@ std::unique_ptr<eng::JavaBridge> makeJniHost(const std::string&) {
 
 }  // namespace
 
+std::string defaultHostName() {
+#if STAR_HAVE_JNI
+  if (eng::jni::hostJavaVm()) return "jni";
+#endif
+  return kDefaultHost;
+}
+
 bool selectHost(const std::string& name, const std::string& classPath) {
   std::unique_ptr<eng::JavaBridge> bridge;
   if (name == "none") {

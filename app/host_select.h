@@ -10,6 +10,10 @@
 
 inline constexpr const char* kDefaultHost = "desktop";
 
+// The host a run without --host talks to: "jni" when a Java host loaded the
+// library (a phone's app, the desktop's Java stand-in), else kDefaultHost.
+std::string defaultHostName();
+
 // False for an unknown name (nothing changes, nothing is logged: the caller
 // reports the bad option), and for "jni" when the VM cannot be had or this
 // build has no Java support (one log line; the host installed before stays).

@@ -189,6 +189,7 @@ int SDL_main(int argc, char* argv[]) {
     if (dir.empty()) return 2;
     eng::settings().open(dir);
   }
+  if (o.host.empty()) o.host = defaultHostName();
   if (!selectHost(o.host)) {
     std::fprintf(stderr, "starhall: cannot use the host \"%s\"\n", o.host.c_str());
     return 2;

@@ -13,7 +13,7 @@ struct Options {
   unsigned monkeySeed = 0;
   double seconds = 60;
   std::string clock;        // fix the wall clock at this local time (a monkey run: UTC, kMonkeyClock)
-  std::string host = "desktop";
+  std::string host;         // empty: the host that loaded the library, else the desktop (app/host_select.h)
   std::string language;     // --lang zh|en; empty: the locale's (app/language_choice.h)
   float windowScale = 0;
   bool fullscreen = false;

@@ -8,8 +8,9 @@ build=(cmake ninja-build g++ pkg-config libsqlite3-dev libtinyxml2-dev nlohmann-
        fonts-wqy-microhei fonts-open-sans fonts-dejavu-core fonts-liberation2 fonts-comic-neue)
 # A window without a display: a virtual X server and what xvfb-run needs.
 display=(xvfb xauth)
+# Mesa's GLES2 and EGL: the phone's drawing path is compared with ours under Xvfb.
 check=(libgtest-dev libgmock-dev tzdata openjdk-17-jdk-headless xvfb xauth appstream desktop-file-utils
-       mandoc dpkg-dev file lintian gettext)
+       mandoc dpkg-dev file lintian gettext libgles2 libegl1 libegl-mesa0 libgl1-mesa-dri)
 assets=(python3 python3-cairo lame vorbis-tools libjpeg-turbo-progs fontconfig gettext)
 bench=(libbenchmark-dev)
 package=(dpkg-dev file)

@@ -35,3 +35,21 @@ if(host_jni_test AND "mallow" IN_LIST STAR_DIRS)
     STAR_NATIVE_LIBRARY="$<TARGET_FILE:starhall_library>")
   gtest_discover_tests(native_library_test DISCOVERY_TIMEOUT 60)
 endif()
+
+# The phone's way in: a Java VM whose own class path holds nothing of the host,
+# the host's classes and the tests' activity stand-in loaded through a class
+# loader of their own as an app's are, the game started on a Java thread with
+# its touches, back key and lifecycle as SDL events (this test binds what SDL's
+# Java glue binds on a phone), and the game's own thread calling the host.
+if(host_jni_test AND "mallow" IN_LIST STAR_DIRS)
+  # SDL itself, the same shared library the game's uses: the glue's events go into its queue.
+  pkg_check_modules(GLUE_SDL2 REQUIRED IMPORTED_TARGET sdl2)
+  add_executable(phone_host_test ${CMAKE_CURRENT_LIST_DIR}/phone_host_test.cpp)
+  target_link_libraries(phone_host_test PRIVATE ${JAVA_JVM_LIBRARY} ${CMAKE_DL_LIBS} PkgConfig::GLUE_SDL2
+    GTest::gtest GTest::gtest_main Threads::Threads)
+  target_include_directories(phone_host_test PRIVATE ${JAVA_INCLUDE_PATH} ${JAVA_INCLUDE_PATH2})
+  add_dependencies(phone_host_test host_test_classes starhall_library starhall_assets)
+  target_compile_definitions(phone_host_test PRIVATE STAR_HOST_CLASS_DIR="${STAR_HOST_CLASS_DIR}"
+    STAR_HOST_TEST_CLASS_DIR="${test_class_dir}" STAR_NATIVE_LIBRARY="$<TARGET_FILE:starhall_library>")
+  gtest_discover_tests(phone_host_test DISCOVERY_TIMEOUT 60)
+endif()

@@ -39,6 +39,8 @@ void* openJvmLibrary() {
 
 void keepJavaVm(JavaVM* vm) { kept.store(vm); }
 
+JavaVM* hostJavaVm() { return kept.load(); }
+
 JavaVM* runningJavaVm() {
   if (JavaVM* vm = kept.load()) return vm;
   // Only a VM already in the process counts; nothing is loaded to ask.

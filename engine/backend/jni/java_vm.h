@@ -13,6 +13,9 @@ namespace eng::jni {
 // The VM the host loaded the library into; kept for the life of the process.
 void keepJavaVm(JavaVM* vm);
 
+// The VM a Java host loaded the library into (JNI_OnLoad), else null.
+JavaVM* hostJavaVm();
+
 // The VM kept from the host, else one already running in this process (a
 // test made it), else null.
 JavaVM* runningJavaVm();

@@ -269,6 +269,18 @@ void FrameRenderer::drawArea(const DrawList& list, int width, int height, const 
   texts_.endFrame(forget);
 }
 
+// One more frame's ageing that keeps only what the last frame drew: the
+// caches count it as a frame with nothing drawn, kept for two frames.
+void FrameRenderer::letGoOfUnshown() {
+  constexpr unsigned long kLastFrameOnly = 2;
+  if (scaled_) scaled_->endFrame(kLastFrameOnly);
+  auto forget = [this](const void* picture) {
+    if (scaled_) scaled_->forget(picture);
+  };
+  textures_.endFrame(forget, kLastFrameOnly);
+  texts_.endFrame(forget, kLastFrameOnly);
+}
+
 void FrameRenderer::picture(const DrawItem& item, const Affine& toPixels) {
   if (item.color.a == 0) return;
   const Picture& pic = textures_.get(item.picture);

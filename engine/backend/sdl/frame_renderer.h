@@ -43,6 +43,9 @@ class FrameRenderer {
   // A GPU that lost its textures (a lost GL context): every picture and text
   // is let go, and each loads again from the assets when next drawn.
   void forgetPictures();
+  // The phone is short of memory: what the last frame did not draw (pictures,
+  // texts, scaled copies) is let go now; it loads again when next drawn.
+  void letGoOfUnshown();
 
   TextureCache& textures() { return textures_; }
   TextCache& texts() { return texts_; }

@@ -36,10 +36,10 @@ void ScaledCopies::forget(const void* pixels) {
   }
 }
 
-void ScaledCopies::endFrame() {
+void ScaledCopies::endFrame(unsigned long keepFrames) {
   ++frame_;
   for (auto it = copies_.begin(); it != copies_.end();) {
-    if (it->second.lastFrame + kKeepFrames < frame_) {
+    if (it->second.lastFrame + keepFrames < frame_) {
       if (it->second.image) pixelsHeld_ -= it->second.image->pixelCount();
       it = copies_.erase(it);
     } else {

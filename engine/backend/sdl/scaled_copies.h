@@ -35,7 +35,7 @@ class ScaledCopies {
   const PremultipliedImage* get(const void* owner, const std::function<const PremultipliedImage*()>& picture,
                                 const SDL_Rect& source, int width, int height, bool atFirstSight = false);
   // Once per frame, after drawing.
-  void endFrame();
+  void endFrame(unsigned long keepFrames = kKeepFrames);
   // The picture is gone (its key may stand for another): its copies go too.
   void forget(const void* owner);
   size_t size() const { return copies_.size(); }

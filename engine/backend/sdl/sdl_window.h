@@ -14,6 +14,11 @@ struct WindowOptions {
   // Minimising or hiding the window, and showing it again. Empty: the stage's
   // frame loop stops and starts.
   std::function<void()> onBackground, onForeground;
+  // Whether a render device is there for GL to draw through (the desktop's
+  // renderer choice, engine/backend/sdl/renderer_choice.h): looked for on
+  // the machine, or told (a test of the choice's GL path).
+  enum class RenderDevice { LookForOne, Present, Absent };
+  RenderDevice renderDevice = RenderDevice::LookForOne;
 };
 
 // Opens the window, calls start() once (it runs the first scene) and runs

@@ -60,10 +60,10 @@ const TextImage& TextCache::get(const TextRequest& request) {
   return order_.front().image;
 }
 
-void TextCache::endFrame(const std::function<void(const void*)>& dropped) {
+void TextCache::endFrame(const std::function<void(const void*)>& dropped, unsigned long keepFrames) {
   ++frame_;
   // Most recently drawn first: the stale ones are at the back.
-  while (!order_.empty() && order_.back().lastFrame + kKeepFrames < frame_) {
+  while (!order_.empty() && order_.back().lastFrame + keepFrames < frame_) {
     if (dropped && order_.back().image.soft) dropped(order_.back().image.soft.get());
     if (order_.back().image.texture) SDL_DestroyTexture(order_.back().image.texture);
     index_.erase(order_.back().key);

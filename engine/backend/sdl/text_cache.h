@@ -53,7 +53,7 @@ class TextCache {
   SDL_Texture* textureFor(const TextImage& image);
   // Once per frame, after drawing: lets go of what was not drawn lately,
   // telling `dropped` of each text's copy first.
-  void endFrame(const std::function<void(const void*)>& dropped = nullptr);
+  void endFrame(const std::function<void(const void*)>& dropped = nullptr, unsigned long keepFrames = kKeepFrames);
   // Lets go of every text.
   void clear();
   size_t size() const { return order_.size(); }

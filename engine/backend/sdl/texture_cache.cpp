@@ -97,11 +97,11 @@ const Picture& TextureCache::withTexture(const std::string& picture) {
   return held.picture;
 }
 
-void TextureCache::endFrame(const std::function<void(const void*)>& dropped) {
+void TextureCache::endFrame(const std::function<void(const void*)>& dropped, unsigned long keepFrames) {
   ++frame_;
   for (auto it = pictures_.begin(); it != pictures_.end();) {
     Held& held = it->second;
-    if (held.lastFrame + kKeepFrames < frame_) {
+    if (held.lastFrame + keepFrames < frame_) {
       if (dropped) dropped(&held);
       release(held);
       it = pictures_.erase(it);

@@ -62,7 +62,7 @@ class TextureCache {
   const Picture& withTexture(const std::string& picture);
   // Once per frame, after drawing: lets go of what was not drawn lately,
   // telling `dropped` of each picture's key first.
-  void endFrame(const std::function<void(const void*)>& dropped = nullptr);
+  void endFrame(const std::function<void(const void*)>& dropped = nullptr, unsigned long keepFrames = kKeepFrames);
   // Lets go of every picture (a GPU that lost its textures): they load again when drawn.
   void clear(const std::function<void(const void*)>& dropped = nullptr);
   // Pixels held in our own copies (software renderers).

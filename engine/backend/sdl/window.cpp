@@ -14,6 +14,7 @@
 #include "engine/backend/sdl/frame_check.h"
 #include "engine/backend/sdl/frame_renderer.h"
 #include "engine/backend/sdl/lost_display.h"
+#include "engine/backend/sdl/renderer_choice.h"
 #include "engine/backend/sdl/sdl_window.h"
 #include "engine/backend/sdl/window_input.h"
 #include "engine/lifecycle.h"
@@ -42,28 +43,22 @@ WindowSize initialSize(float scale) {
   return {std::max(1, static_cast<int>(std::lround(w * fit))), std::max(1, static_cast<int>(std::lround(h * fit)))};
 }
 
-// The name of the GL driver when it rasterises on the CPU (llvmpipe and its
-// kin), else empty. A renderer driver chosen by hand is kept as it is.
-std::string softwareGpu(SDL_Renderer* renderer) {
-  if (SDL_GetHint(SDL_HINT_RENDER_DRIVER)) return "";
+// What GL calls itself ("llvmpipe (LLVM 15.0.6, 256 bits)"), or null when the
+// renderer is not a GL one or GL cannot be asked.
+const char* glRendererName(SDL_Renderer* renderer) {
   SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return "";
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return nullptr;
   using GetString = const unsigned char* (*)(unsigned);
   auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
   const unsigned kGlRenderer = 0x1F01;
-  const char* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
-  if (!name) return "";
-  for (const char* cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"})
-    if (std::strstr(name, cpu)) return name;
-  return "";
+  return getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
 }
 
-// Whether a GPU could draw for us. Without one (no render device: a container,
-// a server, most virtual machines) GL is not worth loading at all. A renderer
-// driver named by hand is honoured either way.
-bool gpuPresent() {
-  if (const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER)) return SDL_strcasecmp(asked, "software") != 0;
-#ifdef __linux__
+// Whether this desktop has a render device a GPU would draw through. Without
+// one (a container, a server, most virtual machines) GL could only rasterise
+// on the CPU, and is not worth loading at all.
+bool renderDevicePresent() {
+#if defined(__linux__) && !defined(__ANDROID__)
   std::error_code ec;
   if (std::filesystem::exists("/dev/nvidia0", ec)) return true;
   for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
@@ -74,6 +69,15 @@ bool gpuPresent() {
 #else
   return true;
 #endif
+}
+
+RendererFacts rendererFacts(const WindowOptions& o) {
+  RendererFacts f;
+  if (const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER)) f.askedDriver = asked;
+  f.windowFramebuffer = videoDriverHasFramebuffer(SDL_GetCurrentVideoDriver());
+  f.gpuDevice = o.renderDevice == WindowOptions::RenderDevice::LookForOne ? renderDevicePresent()
+                                                                           : o.renderDevice == WindowOptions::RenderDevice::Present;
+  return f;
 }
 
 double seconds() {
@@ -114,32 +118,33 @@ class Window {
  public:
   bool open(const WindowOptions& o) {
     WindowSize size = initialSize(o.scale);
-    bool accelerate = gpuPresent();
-    if (!accelerate) {
-      // No GPU: GL would only rasterise on the CPU, slower than our own drawing
-      // and costly to load, so it is never loaded; the window's pixels are ours.
-      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    }
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    // A GL window from the start, so the accelerated renderer need not make it again.
-    if (accelerate) flags |= SDL_WINDOW_OPENGL;
-    if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
-                               flags);
-    if (!window_) {
-      std::fprintf(stderr, "starhall: cannot open a window (SDL: %s)\n", SDL_GetError());
-      return false;
-    }
+    const RendererFacts facts = rendererFacts(o);
+    const bool accelerate = pickRenderer(facts) == RendererPick::Accelerated;
+    // The software renderer presents our own pixels straight to the window,
+    // never through GL (which would only be loaded to copy them).
+    if (!accelerate) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!makeWindow(o, size, accelerate)) return false;
     if (accelerate) {
       renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-      std::string rasteriser = renderer_ ? softwareGpu(renderer_) : "";
-      if (!rasteriser.empty()) {
-        // GL on a CPU rasteriser (a virtual machine's GPU, Xvfb) costs several
-        // times what our own software drawing does; present that straight to the window.
-        debug("the GL driver draws on the CPU (%s): using the software renderer", rasteriser.c_str());
+      const char* gl = renderer_ ? glRendererName(renderer_) : nullptr;
+      if (renderer_ && leaveForSoftware(facts, gl)) {
+        // GL on a CPU rasteriser (a virtual machine's GPU, a render node
+        // without a GPU behind it) costs several times what our own drawing
+        // does. GL stays loaded, with its threads and tens of megabytes,
+        // while its window and the display connection it was set up on
+        // live: both go, and a window without GL replaces them.
+        debug("the GL driver draws on the CPU (%s): using the software renderer", gl);
         SDL_DestroyRenderer(renderer_);
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer_ = nullptr;
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+          std::fprintf(stderr, "starhall: cannot open the display again (SDL: %s)\n", SDL_GetError());
+          return false;
+        }
+        if (!makeWindow(o, size, false)) return false;
       }
     }
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -151,6 +156,7 @@ class Window {
     if (SDL_GetRendererInfo(renderer_, &info) == 0)
       debug("window %dx%d, renderer %s%s", size.width, size.height, info.name,
           (info.flags & SDL_RENDERER_PRESENTVSYNC) ? " with vsync" : "");
+    vsync_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
     frame_ = std::make_unique<FrameRenderer>(renderer_);
     // A GPU holds each picture as its texture alone: when its context is lost
     // with them, they load again from the assets. (Watched here, beside the
@@ -163,6 +169,28 @@ class Window {
         log("STAR_CHECK_FRAMES: the frame check reads the window's pixels, which only the software renderer keeps");
     }
     return true;
+  }
+
+  bool makeWindow(const WindowOptions& o, WindowSize size, bool forGl) {
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    // A GL window from the start, so the accelerated renderer need not make it again.
+    if (forGl) flags |= SDL_WINDOW_OPENGL;
+    if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                               flags);
+    if (!window_) std::fprintf(stderr, "starhall: cannot open a window (SDL: %s)\n", SDL_GetError());
+    return window_ != nullptr;
+  }
+
+  // The phone is short of memory: what the screen does not show goes.
+  void letGoOfUnshown() { frame_->letGoOfUnshown(); }
+
+  // Whether the last frame shown waited for the display's refresh when it was
+  // presented (a vsync that works): the loop then need not wait again.
+  bool presentWaitedForDisplay(double interval) {
+    const double took = presentSeconds_;
+    presentSeconds_ = 0;
+    return vsync_ && took >= interval / 4;
   }
 
   ~Window() {
@@ -197,7 +225,9 @@ class Window {
     }
     if (!shown || !partialFrames()) {
       frame_->draw(list, w, h);
+      const double before = seconds();
       SDL_RenderPresent(renderer_);
+      presentSeconds_ = seconds() - before;
     } else {
       SDL_Rect area = frame_->drawChanges(list, *shown, w, h);
       if (area.w <= 0 || area.h <= 0) return "";
@@ -221,6 +251,8 @@ class Window {
     return SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
   }
 
+  bool vsync_ = false;
+  double presentSeconds_ = 0;  // the last present's wait
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<FrameRenderer> frame_;
@@ -261,6 +293,7 @@ int loop(const WindowOptions& options, const std::function<void()>& start) {
       window.sizes(units, pixels);
       input.setSizes(units, pixels);
     }
+    if (input.takeLowMemory()) window.letGoOfUnshown();
     if (!stage.looping()) {
       // Nothing runs (in the background, by default): sleep until something happens.
       SDL_WaitEvent(nullptr);
@@ -308,6 +341,12 @@ int loop(const WindowOptions& options, const std::function<void()>& start) {
       double slept = std::min(now - last, still + kLongestFrame);
       stage.frame(static_cast<float>(slept));
       last = due = now;
+      continue;
+    }
+    // A present that waited for the display's refresh paced this frame
+    // already: waiting again would miss the next refresh and halve the rate.
+    if (window.presentWaitedForDisplay(interval)) {
+      due = seconds();
       continue;
     }
     // Sleep to the next frame time; after a late frame, start counting afresh

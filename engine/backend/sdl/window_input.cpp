@@ -1,11 +1,14 @@
 #include "engine/backend/sdl/window_input.h"
 
 #include "engine/lifecycle.h"
+#include "engine/settings.h"
 #include "engine/stage.h"
 
 namespace eng::sdl {
 namespace {
-constexpr int kMouseTouch = 0;
+// The screens take one touch at a time (one-by-one listeners): the mouse's or
+// the first finger's, under the same id.
+constexpr int kTouch = 0;
 
 // The engine's key for an SDL key, or Other for keys no screen takes.
 Key engineKey(SDL_Keycode k) {
@@ -51,18 +54,13 @@ Vec2 WindowInput::fingerToDesign(float x, float y) const {
   return Stage::get().frameToDesign({x * pixels_.width, y * pixels_.height});
 }
 
-int WindowInput::freeTouchId() const {
-  for (int id = 0;; ++id) {
-    bool used = mouseDown_ && id == kMouseTouch;
-    for (const auto& [finger, taken] : fingers_) used = used || taken == id;
-    if (!used) return id;
-  }
-}
-
 void WindowInput::goBackground() {
   if (background_) return;
   background_ = true;
   onBackground_();
+  // A phone may end an app in the background without a word: what the
+  // player did so far is made durable now, not at the next frame.
+  settings().flush();
 }
 
 void WindowInput::goForeground() {
@@ -80,45 +78,43 @@ void WindowInput::handle(const SDL_Event& e) {
       break;
     case SDL_MOUSEBUTTONDOWN:
       // Touch screens also send mouse events; their fingers come as finger events.
-      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || mouseDown_) break;
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || mouseDown_ || fingerDown_)
+        break;
       mouseDown_ = true;
-      stage.touchDown(kMouseTouch, mouseToDesign(e.button.x, e.button.y));
+      stage.touchDown(kTouch, mouseToDesign(e.button.x, e.button.y));
       break;
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
       if (!(e.motion.state & SDL_BUTTON_LMASK)) {
         // The release happened where we could not see it: end the touch here.
         mouseDown_ = false;
-        stage.touchUp(kMouseTouch, mouseToDesign(e.motion.x, e.motion.y));
+        stage.touchUp(kTouch, mouseToDesign(e.motion.x, e.motion.y));
         break;
       }
-      stage.touchMove(kMouseTouch, mouseToDesign(e.motion.x, e.motion.y));
+      stage.touchMove(kTouch, mouseToDesign(e.motion.x, e.motion.y));
       break;
     case SDL_MOUSEBUTTONUP:
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
       mouseDown_ = false;
-      stage.touchUp(kMouseTouch, mouseToDesign(e.button.x, e.button.y));
+      stage.touchUp(kTouch, mouseToDesign(e.button.x, e.button.y));
       break;
-    case SDL_FINGERDOWN: {
-      if (fingers_.count(e.tfinger.fingerId)) break;
-      int id = freeTouchId();
-      fingers_[e.tfinger.fingerId] = id;
-      stage.touchDown(id, fingerToDesign(e.tfinger.x, e.tfinger.y));
+    case SDL_FINGERDOWN:
+      // The first finger owns the touch until it lifts; later fingers change nothing.
+      if (fingerDown_ || mouseDown_) break;
+      fingerDown_ = true;
+      fingerTouch_ = e.tfinger.touchId;
+      finger_ = e.tfinger.fingerId;
+      stage.touchDown(kTouch, fingerToDesign(e.tfinger.x, e.tfinger.y));
       break;
-    }
-    case SDL_FINGERMOTION: {
-      auto it = fingers_.find(e.tfinger.fingerId);
-      if (it != fingers_.end()) stage.touchMove(it->second, fingerToDesign(e.tfinger.x, e.tfinger.y));
+    case SDL_FINGERMOTION:
+      if (fingerDown_ && e.tfinger.touchId == fingerTouch_ && e.tfinger.fingerId == finger_)
+        stage.touchMove(kTouch, fingerToDesign(e.tfinger.x, e.tfinger.y));
       break;
-    }
-    case SDL_FINGERUP: {
-      auto it = fingers_.find(e.tfinger.fingerId);
-      if (it == fingers_.end()) break;
-      int id = it->second;
-      fingers_.erase(it);
-      stage.touchUp(id, fingerToDesign(e.tfinger.x, e.tfinger.y));
+    case SDL_FINGERUP:
+      if (!fingerDown_ || e.tfinger.touchId != fingerTouch_ || e.tfinger.fingerId != finger_) break;
+      fingerDown_ = false;
+      stage.touchUp(kTouch, fingerToDesign(e.tfinger.x, e.tfinger.y));
       break;
-    }
     case SDL_KEYDOWN:
       // A held key repeats through the screens' own timers, not the keyboard's.
       if (e.key.repeat) break;
@@ -132,6 +128,15 @@ void WindowInput::handle(const SDL_Event& e) {
       break;
     case SDL_APP_DIDENTERFOREGROUND:
       goForeground();
+      break;
+    case SDL_APP_TERMINATING:
+      // The phone ends the app: the store is closed now (the process may not
+      // get further), and the loop ends.
+      settings().close();
+      requestEnd();
+      break;
+    case SDL_APP_LOWMEMORY:
+      lowMemory_ = true;
       break;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {

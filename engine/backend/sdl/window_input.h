@@ -1,11 +1,11 @@
 #pragma once
-// Window events as the stage hears them: the left mouse button and touch
-// fingers as touches, Escape / Backspace / the phone's back key as the back
-// key, minimising and hiding as going to the background, closing as the end.
+// Window events as the stage hears them: the left mouse button and the first
+// finger on a touch screen as the one touch, Escape and the phone's back key
+// as the back key, minimising, hiding and the phone's app going to the
+// background as the background, closing and the phone ending the app as the end.
 #include <SDL2/SDL.h>
 
 #include <functional>
-#include <map>
 
 #include "engine/geometry.h"
 
@@ -34,19 +34,27 @@ class WindowInput {
     resized_ = false;
     return r;
   }
+  // Set when the phone is short of memory: the owner lets go of what it can
+  // make again (pictures and copies the screen does not show).
+  bool takeLowMemory() {
+    bool r = lowMemory_;
+    lowMemory_ = false;
+    return r;
+  }
 
  private:
   Vec2 mouseToDesign(int x, int y) const;
   Vec2 fingerToDesign(float x, float y) const;
-  int freeTouchId() const;
   void goBackground();
   void goForeground();
 
   std::function<void()> onBackground_, onForeground_;
   Size units_{540, 960}, pixels_{540, 960};
-  bool mouseDown_ = false;
-  std::map<SDL_FingerID, int> fingers_;  // SDL finger -> stage touch id
-  bool background_ = false, redraw_ = true, resized_ = false;
+  // The one touch: the mouse's or the first finger's, until it lifts.
+  bool mouseDown_ = false, fingerDown_ = false;
+  SDL_TouchID fingerTouch_ = 0;
+  SDL_FingerID finger_ = 0;
+  bool background_ = false, redraw_ = true, resized_ = false, lowMemory_ = false;
 };
 
 }  // namespace eng::sdl

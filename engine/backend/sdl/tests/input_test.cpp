@@ -119,23 +119,27 @@ TEST_F(WindowInputTest, ReleaseSeenOnlyThroughMotionEndsTheTouch) {
   EXPECT_EQ(heard_[2].what, "down");
 }
 
-TEST_F(WindowInputTest, FingersAreTouchesOfTheirOwn) {
+TEST_F(WindowInputTest, TheFirstFingerOwnsTheTouchUntilItLifts) {
   input_.handle(finger(SDL_FINGERDOWN, 77, 0.25f, 0.75f));
-  input_.handle(finger(SDL_FINGERDOWN, 99, 0.5f, 0.5f));
+  input_.handle(finger(SDL_FINGERDOWN, 99, 0.5f, 0.5f));    // a second finger: nothing
+  input_.handle(finger(SDL_FINGERMOTION, 99, 0.9f, 0.9f));  // nor its moves
+  input_.handle(mouse(SDL_MOUSEBUTTONDOWN, 10, 10));        // nor the mouse meanwhile
   input_.handle(finger(SDL_FINGERMOTION, 77, 0.5f, 0.25f));
+  input_.handle(finger(SDL_FINGERUP, 99, 0.5f, 0.5f));
   input_.handle(finger(SDL_FINGERUP, 77, 0.5f, 0.25f));
   input_.handle(finger(SDL_FINGERUP, 1234, 0.5f, 0.25f));  // a finger never seen going down
   // Touch screens also send mouse events for the first finger: not a second touch.
   input_.handle(mouse(SDL_MOUSEBUTTONDOWN, 10, 10, 0, SDL_TOUCH_MOUSEID));
+  input_.handle(finger(SDL_FINGERDOWN, 99, 0.5f, 0.5f));  // once it lifted, the next finger has it
   ASSERT_EQ(heard_.size(), 4u);
+  EXPECT_EQ(heard_[0].what, "down");
   EXPECT_EQ(heard_[0].at, Vec2(135, 240));
-  EXPECT_NE(heard_[0].id, heard_[1].id);
-  EXPECT_EQ(heard_[1].at, Vec2(270, 480));
-  EXPECT_EQ(heard_[2].what, "move");
-  EXPECT_EQ(heard_[2].id, heard_[0].id);
-  EXPECT_EQ(heard_[2].at, Vec2(270, 720));
-  EXPECT_EQ(heard_[3].what, "up");
-  EXPECT_EQ(heard_[3].id, heard_[0].id);
+  EXPECT_EQ(heard_[1].what, "move");
+  EXPECT_EQ(heard_[1].at, Vec2(270, 720));
+  EXPECT_EQ(heard_[2].what, "up");
+  EXPECT_EQ(heard_[3].what, "down");
+  EXPECT_EQ(heard_[3].at, Vec2(270, 480));
+  for (const Heard& h : heard_) EXPECT_EQ(h.id, heard_[0].id) << "one touch id for the one touch";
 }
 
 TEST_F(WindowInputTest, EscapeAndThePhoneKeyAreTheBackKey) {

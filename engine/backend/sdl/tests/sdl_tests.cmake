@@ -9,6 +9,8 @@ star_test(sdl_tests
     ${CMAKE_CURRENT_LIST_DIR}/text_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/input_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/window_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/renderer_choice_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/phone_lifecycle_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/asset_files_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/lost_display_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mixer_test.cpp
