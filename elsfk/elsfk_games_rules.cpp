@@ -111,7 +111,7 @@ void ElsfkGamesScence::onGameOver() {
       int best = elsfkStored::bestScore();
       setText(popup, "now_pint", std::to_string(score()));
       bool record = score() > best;
-      // On a new record the best shown beside "新纪录" is the new one, not the one beaten.
+      // On a new record the best shown beside the new-record badge is the new one, not the one beaten.
       setText(popup, "history_pint", std::to_string(record ? score() : best));
       if (eng::Node* n = UIUtils::seekNodeByName(popup, "new")) n->setVisible(record);
       if (eng::Node* n = UIUtils::seekNodeByName(popup, "noNew")) n->setVisible(!record);

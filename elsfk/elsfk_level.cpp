@@ -22,7 +22,7 @@ namespace {
 constexpr int kTagScrollEase = 7;
 constexpr float kPictureScale = 0.75f;
 // The figure beside its button, and how far the map reaches above the last button.
-constexpr float kFigureDx = 58, kFigureDy = 12;
+constexpr float kFigureDx = 70, kFigureDy = 12;
 constexpr float kMapTopMargin = 130;
 }  // namespace
 
