@@ -4,6 +4,7 @@
 
 #include "elsfk/elsfk_finish_tips_layer.h"
 #include "engine/menu.h"
+#include "engine/text_catalog.h"
 #include "screen_test_support.h"
 
 namespace elsfk_test {
@@ -97,6 +98,16 @@ TEST_F(LevelMapTest, AllEightyWonLeavesNoButtonPastTheLastAndTheFinishPopupComes
   EXPECT_FALSE(visible("finish_panel"));
   h.run(ElsfkLevel::createSceneWithFinishTip());
   EXPECT_TRUE(visible("finish_panel"));
+}
+
+TEST_F(LevelMapTest, TheFinishPopupSpeaksThePlayersLanguage) {
+  for (const auto& [language, words] : {std::pair{"zh", ElsfkFinishTipsLayer::kText},
+                                        std::pair{"en", "You have finished every level!\nMore levels are on the way..."}}) {
+    ASSERT_TRUE(eng::setLanguage(language));
+    h.run(ElsfkLevel::createSceneWithFinishTip());
+    EXPECT_EQ(h.text("finish_text"), words) << language;
+  }
+  eng::setLanguage("zh");
 }
 
 TEST_F(LevelMapTest, StoredMaxLevelOutOfRangeIsClampedWithOneLogLine) {
