@@ -372,6 +372,14 @@ bool drawsNowhere(const char* driver) {
 }  // namespace
 
 int runWindowed(const WindowOptions& options, const std::function<void()>& start) {
+#ifdef __ANDROID__
+  // The back key reaches the game (the hub hands it to the host) instead of
+  // finishing the activity; and the loop is not held up while the app pauses,
+  // so it commits the store at once on going to the background (it draws
+  // nothing until the app is back).
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  SDL_SetHint(SDL_HINT_ANDROID_BLOCK_ON_PAUSE, "0");
+#endif
   // With neither an X11 nor a Wayland display named, only the console's
   // graphics could show the game; asking for it alone also keeps the other
   // drivers' probes from printing their own complaints.
