@@ -214,7 +214,8 @@ RULES = ("· 每行、每列、每宫都填满 1 到 N\n"
 @picture(f"{GAME}/rule_bg.png", 620, 640)
 def rule_panel(c, W, H):
     w.panel(c, W, H, P.cream, border=P.digits, title="游戏规则")
-    text.label(c, RULES, W / 2, H / 2 + 25, 30, P.ink, max_width=W - 90, shadow=False)
+    # Inside the panel's border, with room to spare.
+    text.label(c, RULES, W / 2, H / 2 + 25, 30, P.ink, max_width=W - 120, shadow=False)
 
 
 @picture(f"{GAME}/sign_logo.png", 560, 420)
