@@ -448,7 +448,7 @@ void FrameRenderer::drawPending() {
   // stays in the cache while every copy over it is composited. Each pixel
   // still sees the same copies in the same order, so the bands may also be
   // shared among threads.
-  constexpr int kBandRows = 32;
+  constexpr int kBandRows = 64;
   constexpr long kSplitPixels = 1L << 18;  // less is done sooner by one thread
   int top = height_, bottom = 0;
   long pixels = 0;
