@@ -35,6 +35,7 @@ star_test(every_screen_language_tests SOURCES ${CMAKE_CURRENT_LIST_DIR}/every_sc
 # The phone's drawing path (SDL's GLES2 renderer on Mesa) against the software
 # path, in a window of a virtual X display of its own (xvfb-run -a), each case
 # in a process of its own (one loads GL, another checks that GL goes again).
+# xvfb-run starts the test binary itself: a cross build's runs under the emulator.
 find_program(STAR_XVFB_RUN xvfb-run)
 if(STAR_TESTS AND TARGET star_sdl AND TARGET star_game_screens)
   add_executable(gpu_frame_tests ${CMAKE_CURRENT_LIST_DIR}/gpu_frames_test.cpp)
@@ -44,7 +45,8 @@ if(STAR_TESTS AND TARGET star_sdl AND TARGET star_game_screens)
     foreach(case EachFirstScreenAndAFrameAfterATouchComeOutAsTheSoftwarePathDrawsThem
                  AStillScreenSleepsAndAMovingOneRunsAtTheFrameRate LeavingGlForTheSoftwareRendererEndsItsThreads)
       add_test(NAME GpuFrames.${case}
-        COMMAND ${STAR_XVFB_RUN} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:gpu_frame_tests> --gtest_filter=GpuFrames.${case})
+        COMMAND ${STAR_XVFB_RUN} -a -s "-screen 0 1280x1024x24" ${CMAKE_CROSSCOMPILING_EMULATOR}
+                $<TARGET_FILE:gpu_frame_tests> --gtest_filter=GpuFrames.${case})
       # Mesa, once loaded, leaves allocations behind in code it has unloaded,
       # where no suppression can name it: leaks are not looked for here (every
       # other error of the sanitizers still is).
