@@ -40,20 +40,8 @@ if(host_jni_test)
     ${java_dir}/bridgetest/ActivityStandIn.java)
   set(test_class_dir ${CMAKE_CURRENT_BINARY_DIR}/host_test_classes)
   set(class_dir "${test_class_dir}:${STAR_HOST_CLASS_DIR}")
-  set(class_files)
-  foreach(source ${java_sources})
-    file(RELATIVE_PATH relative ${java_dir} ${source})
-    string(REGEX REPLACE "\\.java$" ".class" relative ${relative})
-    list(APPEND class_files ${test_class_dir}/${relative})
-  endforeach()
-  # Compiled afresh, so no class of an older tree is left to shadow the host's.
-  add_custom_command(OUTPUT ${class_files}
-    COMMAND ${CMAKE_COMMAND} -E rm -rf ${test_class_dir}
-    COMMAND ${Java_JAVAC_EXECUTABLE} -encoding UTF-8 -Xlint:all -Werror
-            -cp ${STAR_HOST_CLASS_DIR} -d ${test_class_dir} ${java_sources}
-    DEPENDS ${java_sources} host_classes
-    COMMENT "Compiling the Java test host")
-  add_custom_target(host_test_classes DEPENDS ${class_files})
+  star_java_classes(host_test_classes ${java_dir} ${test_class_dir} FLAGS -cp ${STAR_HOST_CLASS_DIR}
+    DEPENDS host_classes SOURCES ${java_sources})
 
   star_test(host_jni_test
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/host_jni_test.cpp ${CMAKE_CURRENT_LIST_DIR}/jni_local_refs.cpp

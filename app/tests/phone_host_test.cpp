@@ -18,41 +18,20 @@
 #include <thread>
 #include <vector>
 
+#include "app/tests/test_vm.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string& vmOutput() {
-  static std::string text;
-  return text;
-}
-
-jint JNICALL captureOutput(FILE*, const char* format, va_list args) {
-  char buffer[4096];
-  const int n = std::vsnprintf(buffer, sizeof buffer, format, args);
-  if (n > 0) vmOutput().append(buffer, std::min<size_t>(static_cast<size_t>(n), sizeof buffer - 1));
-  return n;
-}
+std::string& vmOutput() { return test_vm::output(); }
 
 // The process's one VM, with no class of the host on its class path.
 JNIEnv* mainEnv() {
   static JNIEnv* env = []() -> JNIEnv* {
-    std::string classPath = "-Djava.class.path=/nonexistent";
-    std::string library = "-Dstarhall.library=" STAR_NATIVE_LIBRARY;
-    JavaVMOption options[] = {
-        {const_cast<char*>(classPath.c_str()), nullptr},
-        {const_cast<char*>(library.c_str()), nullptr},
-        {const_cast<char*>("-Xcheck:jni"), nullptr},
-        {const_cast<char*>("-Xmx64m"), nullptr},
-        {const_cast<char*>("vfprintf"), reinterpret_cast<void*>(&captureOutput)},
-    };
-    JavaVMInitArgs args{};
-    args.version = JNI_VERSION_1_8;
-    args.nOptions = sizeof options / sizeof options[0];
-    args.options = options;
-    JavaVM* vm = nullptr;
+    JavaVM* vm = test_vm::startOn("/nonexistent");
     void* created = nullptr;
-    if (JNI_CreateJavaVM(&vm, &created, &args) != JNI_OK) return nullptr;
+    if (!vm || vm->GetEnv(&created, JNI_VERSION_1_6) != JNI_OK) return nullptr;
     return static_cast<JNIEnv*>(created);
   }();
   return env;

@@ -2,7 +2,7 @@
 // The Java VM the tests against real Java classes start: the host's classes
 // and the test doubles of app/tests/java on its class path (the doubles installed), the built libstarhall.so named
 // for the host's classes to load, -Xcheck:jni, and everything the VM prints
-// captured. Needs STAR_HOST_TEST_CLASSES and STAR_NATIVE_LIBRARY.
+// captured. Needs STAR_NATIVE_LIBRARY, and STAR_HOST_TEST_CLASSES for start().
 #include <gtest/gtest.h>
 #include <jni.h>
 
@@ -27,9 +27,9 @@ inline jint JNICALL captureOutput(FILE*, const char* format, va_list args) {
   return n;
 }
 
-// Starts the process's one VM; null when it cannot start.
-inline JavaVM* start() {
-  std::string classPath = "-Djava.class.path=" STAR_HOST_TEST_CLASSES;
+// Starts the process's one VM on `classPath`; null when it cannot start.
+inline JavaVM* startOn(const std::string& classPathDirs) {
+  std::string classPath = "-Djava.class.path=" + classPathDirs;
   std::string library = "-Dstarhall.library=" STAR_NATIVE_LIBRARY;
   JavaVMOption options[] = {
       {const_cast<char*>(classPath.c_str()), nullptr},
@@ -45,6 +45,15 @@ inline JavaVM* start() {
   JavaVM* vm = nullptr;
   void* env = nullptr;
   if (JNI_CreateJavaVM(&vm, &env, &args) != JNI_OK) return nullptr;
+  return vm;
+}
+
+#ifdef STAR_HOST_TEST_CLASSES
+// The VM with the host's classes and the tests' doubles on its class path.
+inline JavaVM* start() {
+  JavaVM* vm = startOn(STAR_HOST_TEST_CLASSES);
+  void* env = nullptr;
+  if (!vm || vm->GetEnv(&env, JNI_VERSION_1_6) != JNI_OK) return nullptr;
   // The tests' device and advertising answer for the host's classes.
   auto* jni = static_cast<JNIEnv*>(env);
   jclass host = jni->FindClass("bridgetest/TestHost");
@@ -55,6 +64,7 @@ inline JavaVM* start() {
   if (jni->ExceptionCheck()) return nullptr;
   return vm;
 }
+#endif
 
 // The calls the Java host recorded since the last drain (bridgetest/CallLog).
 inline std::string drainCalls(JNIEnv* env) {
