@@ -74,6 +74,19 @@ bool firstReport(const std::string& kind, const std::string& subject) {
   return reported.emplace(kind, subject).second;
 }
 
+void logRefusedLines(const std::string& who, const std::string& file, const std::vector<std::string>& problems) {
+  if (problems.empty()) return;
+  constexpr size_t kShown = 3, kShownChars = 80;
+  std::string shown;
+  for (size_t i = 0; i < problems.size() && i < kShown; ++i) {
+    if (i) shown += "; ";
+    shown += problems[i].size() > kShownChars ? problems[i].substr(0, kShownChars) + "..." : problems[i];
+  }
+  if (problems.size() > kShown) shown += "; and " + std::to_string(problems.size() - kShown) + " more";
+  log("%s: %s: %zu line%s refused: %s", who.c_str(), file.c_str(), problems.size(),
+      problems.size() == 1 ? "" : "s", shown.c_str());
+}
+
 LogSink setLogSink(LogSink s) {
   LogSink old = std::move(sink());
   sink() = std::move(s);

@@ -10,6 +10,7 @@
 // sees every line of both kinds.
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace eng {
 
@@ -23,6 +24,11 @@ void setLogVerbose(bool verbose);
 // True the first time `kind` is reported for `subject` (a file, a key) in this
 // run: a file refused or missing is logged once, however often it is used.
 bool firstReport(const std::string& kind, const std::string& subject);
+
+// One line for all the lines of a file refused in one reading of it: how many,
+// and the first few of them (each clipped), so 20,000 bad lines write one line.
+//   "sudoku four: sudoku/four.txt: 3 lines refused: line 2: ...; line 5: ...; line 9: ..."
+void logRefusedLines(const std::string& who, const std::string& file, const std::vector<std::string>& problems);
 
 // Tests and scripts can watch the log; the sink sees each line without its newline.
 // Returns the previous sink. An empty sink restores plain stderr output.

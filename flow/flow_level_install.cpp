@@ -63,9 +63,7 @@ InstallResult installLevels(eng::Settings& store, const std::optional<std::strin
     if (watch) watch(step, key);
   };
   LevelFile file = parseLevelFile(*fileText);
-  for (const std::string& line : file.problems) {
-    eng::log("flow: %s %s refused", kLevelFile, line.c_str());
-  }
+  eng::logRefusedLines("flow", kLevelFile, file.problems);
   for (const auto& [key, value] : file.levels) {
     store.setString(key, value);
     tell(InstallStep::WroteLevel, key);

@@ -59,9 +59,10 @@ bool parseLine(std::string_view line, int& level, std::vector<int>& values, cons
 
 }  // namespace
 
-int parseStarLevelBoards(std::string_view text, StarLevelBoards& boards) {
+int parseStarLevelBoards(std::string_view text, StarLevelBoards& boards, const std::string& source) {
   int added = 0;
   std::set<int> inThisText;
+  std::vector<std::string> refused;
   eng::forEachLine(text, [&](int lineNumber, std::string_view raw) {
     const std::string_view line = trim(raw);
     if (line.empty()) return;
@@ -69,23 +70,24 @@ int parseStarLevelBoards(std::string_view text, StarLevelBoards& boards) {
     std::vector<int> values;
     const char* why = "";
     if (!parseLine(line, level, values, why)) {
-      eng::log("star levels: line %d refused: %s", lineNumber, why);
+      refused.push_back("line " + std::to_string(lineNumber) + ": " + why);
       return;
     }
     if (!inThisText.insert(level).second) {
-      eng::log("star levels: line %d refused: level %d given twice", lineNumber, level);
+      refused.push_back("line " + std::to_string(lineNumber) + ": level " + std::to_string(level) + " given twice");
       return;
     }
     // A board loaded earlier stays; loading again is not a fault.
     if (boards.emplace(level, std::move(values)).second) ++added;
   });
+  eng::logRefusedLines("star levels", source, refused);
   return added;
 }
 
 int loadStarLevelBoards(StarLevelBoards& boards, const std::string& assetFile) {
   const auto text = eng::readAsset(assetFile);
   if (!text) return 0;
-  return parseStarLevelBoards(*text, boards);
+  return parseStarLevelBoards(*text, boards, assetFile);
 }
 
 StarBoardModel starBoardFromLevel(const std::vector<int>& values) {

@@ -21,9 +21,11 @@ using StarLevelBoards = std::map<int, std::vector<int>>;
 // Adds every well-formed line of the text to the map; a level already in the map
 // keeps its first board. A line with a bad level number, a wrong digit count,
 // a value other than 0-4 and 6, or a level given a second time in the text is
-// refused with one log line; the other lines still load. Blank lines are
-// skipped. Returns the number of boards added.
-int parseStarLevelBoards(std::string_view text, StarLevelBoards& boards);
+// refused; the other lines still load. The refused lines are logged in one
+// line naming `source`. Blank lines are skipped. Returns the number
+// of boards added.
+int parseStarLevelBoards(std::string_view text, StarLevelBoards& boards,
+                         const std::string& source = kStarLevelFile);
 
 // Same, from an asset file; a missing file is logged and adds nothing.
 int loadStarLevelBoards(StarLevelBoards& boards, const std::string& assetFile = kStarLevelFile);

@@ -12,9 +12,7 @@ const sudu::PuzzleTable& CatalogueGlobal::table() {
     // A missing file is logged by readAsset; the kind then simply has no levels.
     const std::optional<std::string> text = eng::readAsset(file_);
     table_ = text ? sudu::parsePuzzleTable(kind_, *text) : sudu::PuzzleTable{};
-    for (const std::string& problem : table_->problems) {
-      eng::log("sudoku %s: %s %s (line ignored)", kind_.name, file_.c_str(), problem.c_str());
-    }
+    eng::logRefusedLines(std::string("sudoku ") + kind_.name, file_, table_->problems);
   }
   return *table_;
 }

@@ -1,4 +1,5 @@
 #include "engine/files.h"
+#include "engine/log.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -143,6 +144,23 @@ TEST_F(OutputFiles, SpecialFilesAreRefusedOrWrittenInPlaceButNeverRemoved) {
   ASSERT_EQ(stat(path("full").c_str(), &st), 0);
   EXPECT_TRUE(S_ISCHR(st.st_mode));
   onlyThere({"fifo", "plain", "dir", "full"});
+}
+
+// The lines of a file refused in one reading: one log line with their count,
+// the first three (long ones clipped) and how many more.
+TEST(RefusedLines, AreLoggedInOneLineWithTheirCount) {
+  std::vector<std::string> lines;
+  eng::LogSink old = eng::setLogSink([&](const std::string& l) { lines.push_back(l); });
+  eng::logRefusedLines("sudoku four", "sudoku/four.txt", {});
+  eng::logRefusedLines("sudoku four", "sudoku/four.txt", {"line 2: short"});
+  std::vector<std::string> many;
+  for (int i = 1; i <= 20000; ++i) many.push_back("line " + std::to_string(i) + ": " + std::string(i == 2 ? 200 : 3, 'x'));
+  eng::logRefusedLines("star levels", "star/levels.txt", many);
+  eng::setLogSink(old);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "sudoku four: sudoku/four.txt: 1 line refused: line 2: short");
+  EXPECT_EQ(lines[1], "star levels: star/levels.txt: 20000 lines refused: line 1: xxx; line 2: " +
+                          std::string(72, 'x') + "...; line 3: xxx; and 19997 more");
 }
 
 }  // namespace

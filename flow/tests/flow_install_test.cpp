@@ -95,8 +95,8 @@ TEST(FlowInstall, MissingLevelFileWritesNothingAndIsTriedAgain) {
   EXPECT_EQ(storedLevels(store).size(), 400u);
 }
 
-TEST(FlowInstall, BadLinesAreSkippedWithOneLogLineEach) {
-  const std::string text =
+TEST(FlowInstall, BadLinesAreSkippedWithOneLogLineForAll) {
+  std::string text =
       "level0_1 13,11;21,24\n"
       "level9_1 1,2\n"   // no such group
       "level0_2 1,2;\n"  // trailing separator
@@ -106,13 +106,19 @@ TEST(FlowInstall, BadLinesAreSkippedWithOneLogLineEach) {
       "\n"
       "level0_21 0,35\r\n"  // 6 x 6: in range; the CR is dropped
       "level0_6 1,2;3,4;5,6;7,8;9,10;11,12;13,14;15,16;17,18;19,20\n";  // ten pairs
+  // A file of twenty thousand bad lines once wrote twenty thousand log lines.
+  for (int i = 0; i < 20000; ++i) text += "junk\n";
   eng::Settings store;
   store.openInMemory();
   eng::LogCapture log;
   EXPECT_EQ(flow::installLevels(store, text), InstallResult::Installed);
   EXPECT_EQ(storedLevels(store), (std::map<std::string, std::string>{{"level0_1", "13,11;21,24"},
                                                                      {"level0_21", "0,35"}}));
-  EXPECT_EQ(log.lines.size(), 6u);
+  ASSERT_EQ(log.lines.size(), 1u) << log.all();
+  for (const char* said : {"flow: flow/levels.txt: 20006 lines refused: line 2: ", "; line 3: ", "; line 4: ",
+                           "; and 20003 more"}) {
+    EXPECT_NE(log.lines[0].find(said), std::string::npos) << log.lines[0];
+  }
 }
 
 TEST(FlowInstall, GameStoreGetsTheShippedLevelsThroughCMydata) {

@@ -24,8 +24,10 @@ bool mallowLevel::parseData(const tinyxml2::XMLElement* root) {
   for (const tinyxml2::XMLElement* e = root->FirstChildElement("level"); e; e = e->NextSiblingElement("level")) {
     eng::Ref<mallowLevel> level(new mallowLevel());
     if (!level->init(e)) {
-      eng::log("level element %zu rejected: an attribute is missing or its row or col list is short",
-               s_levelVec.size());
+      if (eng::firstReport("rejected element", std::string(XML_FILE_NAME) + " " + std::to_string(s_levelVec.size()))) {
+        eng::log("level element %zu rejected: an attribute is missing or its row or col list is short",
+                 s_levelVec.size());
+      }
       return false;
     }
     s_levelVec.push_back(level);

@@ -24,7 +24,9 @@ bool mallowRole::parseData(const tinyxml2::XMLElement* root) {
   for (const tinyxml2::XMLElement* e = root->FirstChildElement("role"); e; e = e->NextSiblingElement("role")) {
     eng::Ref<mallowRole> role(new mallowRole());
     if (!role->init(e)) {
-      eng::log("role element %zu rejected: an attribute is missing", s_roleVec.size());
+      if (eng::firstReport("rejected element", std::string(XML_FILE_NAME) + " " + std::to_string(s_roleVec.size()))) {
+        eng::log("role element %zu rejected: an attribute is missing", s_roleVec.size());
+      }
       return false;
     }
     s_roleVec.push_back(role);

@@ -13,13 +13,18 @@ namespace mallow {
 bool parseXmlText(const std::string& xml, const char* what,
                   const std::function<bool(const tinyxml2::XMLElement*)>& parse) {
   tinyxml2::XMLDocument doc(true, tinyxml2::PRESERVE_WHITESPACE);
+  // The files are read again each time the hall is built: the same fault in
+  // the same file is said once a run.
   if (doc.Parse(xml.c_str()) != tinyxml2::XML_SUCCESS) {
-    eng::log("%s is not readable XML: %s", what, doc.ErrorStr());
+    const std::string error = doc.ErrorStr();
+    if (eng::firstReport("unreadable XML", std::string(what) + "\n" + error)) {
+      eng::log("%s is not readable XML: %s", what, error.c_str());
+    }
     return false;
   }
   const tinyxml2::XMLElement* root = doc.FirstChildElement();
   if (!root) {
-    eng::log("%s holds no element", what);
+    if (eng::firstReport("empty XML", what)) eng::log("%s holds no element", what);
     return false;
   }
   return parse(root);

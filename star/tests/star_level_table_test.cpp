@@ -49,6 +49,18 @@ TEST(StarLevelTable, ReadsLevelAndCellsInColumnRowOrder) {
   EXPECT_TRUE(log.lines().empty());
 }
 
+// Twenty thousand bad lines once wrote twenty thousand log lines.
+TEST(StarLevelTable, ManyBadLinesAreLoggedInOneLineWithTheirCount) {
+  LogLines log;
+  StarLevelBoards boards;
+  std::string text = line(1, cells()) + "\n";
+  for (int i = 0; i < 20000; ++i) text += line(2, cells('9')) + "\n";
+  EXPECT_EQ(parseStarLevelBoards(text, boards), 1);
+  ASSERT_THAT(log.lines(), SizeIs(1));
+  EXPECT_THAT(log.lines()[0], HasSubstr("star/levels.txt: 20000 lines refused: line 2: "));
+  EXPECT_THAT(log.lines()[0], HasSubstr("and 19997 more"));
+}
+
 TEST(StarLevelTable, RefusesEachMalformedLineWithOneLogLineAndLoadsTheRest) {
   struct Bad {
     std::string text;

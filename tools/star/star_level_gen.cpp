@@ -128,7 +128,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "cannot read %s\n", reportFile.c_str());
       return 1;
     }
-    parseStarLevelBoards(*text, table);
+    parseStarLevelBoards(*text, table, reportFile);
     std::vector<StarBoardModel> boards;
     for (int level = 1; level <= kStarLevelCount; ++level) {
       const auto found = table.find(level);

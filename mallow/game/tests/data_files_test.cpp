@@ -8,6 +8,7 @@
 
 #include "engine/audio.h"
 #include "engine/testing/harness.h"
+#include "engine/testing/log_capture.h"
 #include "mallow/game/mallow_data.h"
 
 namespace {
@@ -42,6 +43,23 @@ TEST_F(DataFiles, RolesAreReadInFileOrderUntilTheFirstBadOne) {
   EXPECT_EQ(mallowRole::s_roleVec[1]->getType(), ROLE_UNKNOWN);
   EXPECT_TRUE(h.logged("m_id 7"));
   EXPECT_TRUE(h.logged("m_id 9"));  // the id is read (and logged) before the missing width
+}
+
+// The hall reads both files again each time it is built: a bad file was
+// logged 7 to 14 times a run.
+TEST_F(DataFiles, AFileReadAgainWithTheSameFaultIsLoggedOnce) {
+  eng::LogCapture log;
+  for (int build = 0; build < 10; ++build) {
+    EXPECT_FALSE(mallowLevel::initFromText("<levels><level"));
+    EXPECT_FALSE(mallowRole::initFromText("<roles><role id='1'/></roles>"));
+  }
+  size_t unreadable = 0, rejected = 0;
+  for (const std::string& l : log.lines) {
+    unreadable += l.find("is not readable XML") != std::string::npos;
+    rejected += l.find("role element 0 rejected") != std::string::npos;
+  }
+  EXPECT_EQ(unreadable, 1u) << log.all();
+  EXPECT_EQ(rejected, 1u) << log.all();
 }
 
 TEST_F(DataFiles, TypeTextsMapExactly) {
