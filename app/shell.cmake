@@ -10,7 +10,8 @@ add_library(star_app STATIC
   ${CMAKE_CURRENT_LIST_DIR}/progress_place.cpp
   ${CMAKE_CURRENT_LIST_DIR}/screens.cpp
   ${CMAKE_CURRENT_LIST_DIR}/stored_number.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/gold_coin.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/gold_coin.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/count_badge.cpp)
 target_link_libraries(star_app PUBLIC star_engine star_host)
 set_property(SOURCE ${CMAKE_CURRENT_LIST_DIR}/options.cpp APPEND PROPERTY COMPILE_DEFINITIONS
   STAR_VERSION="${PROJECT_VERSION}")

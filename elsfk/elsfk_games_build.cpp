@@ -2,6 +2,7 @@
 // the buttons and keys, the undo button, and the start of the game.
 #include <cstdio>
 
+#include "app/count_badge.h"
 #include "app/host_bridge.h"
 #include "app/ui_utils.h"
 #include "elsfk/elsfk_background_board.h"
@@ -63,7 +64,7 @@ bool ElsfkGamesScence::init() {
   if (mode_ >= kElsfkEndgame) root_->setScale(0.75f);
   add(root_, 0);
   buildForMode();
-  setText("backStepNum", std::to_string(elsfkStored::undoItems()));
+  showUndoCount(elsfkStored::undoItems());
   buildBoard();
   if (mode_ == kElsfkEndgame) addSpeed(1500);
   nextBlack_ = find("nextBlack");
@@ -265,6 +266,12 @@ eng::Node* ElsfkGamesScence::find(const std::string& name) const { return UIUtil
 
 void ElsfkGamesScence::show(const std::string& name, bool on) const {
   if (eng::Node* n = find(name)) n->setVisible(on);
+}
+
+void ElsfkGamesScence::showUndoCount(int count) const {
+  setText("backStepNum", badgeText(count));
+  eng::Node* badge = UIUtils::seekNodeByName(root_, "backStep_badge");
+  if (badge) fitBadgeText(UIUtils::seekNodeByName(root_, "backStepNum"), badge->size().width);
 }
 
 void ElsfkGamesScence::setText(const std::string& name, const std::string& text) const {

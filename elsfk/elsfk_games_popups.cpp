@@ -29,7 +29,7 @@ bool ElsfkGamesScence::undoOnce(bool useItem) {
   if (useItem) {
     int left = elsfkStored::undoItems() - 1;
     eng::settings().setInt("fhdj", left);
-    setText("backStepNum", std::to_string(left));
+    showUndoCount(left);
   }
   return true;
 }

@@ -159,6 +159,8 @@ class ElsfkGamesScence : public eng::Layer {
   eng::Node* find(const std::string& name) const;
   void show(const std::string& name, bool on) const;
   void setText(const std::string& name, const std::string& text) const;
+  // The undo items left, on their badge ("99+" past 99, kept inside it).
+  void showUndoCount(int count) const;
   void setText(eng::Node* root, const std::string& name, const std::string& text) const;
   eng::Node* addPopup(const std::string& file, float scale, int z);
   void wire(eng::Node* root, const std::string& name, std::function<void()> fn);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "app/count_badge.h"
 #include "app/host_bridge.h"
 #include "app/ui_utils.h"
 #include "engine/action.h"
@@ -51,11 +52,12 @@ void StarGameLayer::addPropButtons() {
     dot->setPosition(item->size().width - 8, item->size().height - 8);
     dot->setName(std::string(buttons[i].name) + "_dot");
     item->add(dot);
-    eng::Label* count = eng::Label::system(std::to_string(props_[i]), "system", 20);
+    eng::Label* count = eng::Label::system(badgeText(props_[i]), "system", 20);
     count->setTextColor(eng::Color4(255, 255, 255, 255));
     count->setPosition(dot->size().width / 2, dot->size().height / 2);
     count->setName(std::string(buttons[i].name) + "_num");
     dot->add(count, 0, kPropTags[i]);
+    fitBadgeText(count, dot->size().width);
     propLabels_[i] = count;
     if (i < 2) {
       // The bomb and the wand wait for a tap on the board: a ring marks the armed one.
@@ -71,7 +73,10 @@ void StarGameLayer::addPropButtons() {
 }
 
 void StarGameLayer::showPropCount(int prop) {
-  if (propLabels_[prop - 1]) propLabels_[prop - 1]->setText(std::to_string(props_[prop - 1]));
+  eng::Label* count = propLabels_[prop - 1];
+  if (!count) return;
+  count->setText(badgeText(props_[prop - 1]));
+  if (count->parent()) fitBadgeText(count, count->parent()->size().width);
 }
 
 void StarGameLayer::spendProp(int prop) {

@@ -39,6 +39,26 @@ TEST_F(UndoPause, TheUndoButtonWakesAfterALockWithoutRowsAndSpendsAnItem) {
   EXPECT_EQ(g->board()->checkDrawn(), "");
 }
 
+// The store holds up to 9999 undo items; four digits ran out of the badge.
+TEST_F(UndoPause, EveryStoredCountFitsInsideTheUndoBadge) {
+  const struct {
+    int stored;
+    const char* shown;
+  } cases[] = {{3, "3"}, {99, "99"}, {100, "99+"}, {9999, "99+"}};
+  for (int mode : {kElsfkClassic, kElsfkEndgame}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::to_string(mode) + ": " + std::to_string(c.stored));
+      h.settings().setInt("fhdj", c.stored);
+      openGame(mode);
+      EXPECT_EQ(h.text("backStepNum"), c.shown);
+      eng::Node* count = h.findAny("backStepNum");
+      eng::Node* badge = h.findAny("backStep_badge");
+      ASSERT_TRUE(count && badge);
+      EXPECT_LE(count->size().width * count->scaleX(), badge->size().width);
+    }
+  }
+}
+
 TEST_F(UndoPause, WithoutItemsTheFreePathStillUndoesAndKeepsTheCount) {
   ElsfkGamesScence* g = openGame(kElsfkClassic);
   h.advance(1.0);

@@ -41,6 +41,35 @@ TEST_F(Props, ABombTakesTheStarAndItsEightNeighbours) {
   }
 }
 
+// 999 and the store's cap of 9999 ran out of the red dot.
+TEST_F(Props, EveryStoredCountFitsInsideItsBadge) {
+  const struct {
+    int stored;
+    const char* shown;
+  } cases[] = {{0, "0"}, {7, "7"}, {99, "99"}, {100, "99+"}, {999, "99+"}, {9999, "99+"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    for (const char* key : {starkey::kBoom, starkey::kOneExch, starkey::kAllExch}) h.settings().setInt(key, c.stored);
+    saveBoard(kStripes);
+    startEndless();
+    for (const char* prop : {"props_boom", "props_trans", "props_stick"}) {
+      SCOPED_TRACE(prop);
+      EXPECT_EQ(h.text(std::string(prop) + "_num"), c.shown);
+      eng::Node* count = h.find(std::string(prop) + "_num");
+      eng::Node* dot = h.find(std::string(prop) + "_dot");
+      ASSERT_TRUE(count && dot);
+      EXPECT_LE(count->size().width * count->scaleX(), dot->size().width);
+    }
+  }
+  // Spending one from 100 shows the count again.
+  h.settings().setInt(starkey::kBoom, 100);
+  saveBoard(kStripes);
+  startEndless();
+  tapNode("props_boom");
+  EXPECT_EQ(h.text("props_boom_num"), "99");
+  EXPECT_EQ(h.find("props_boom_num")->scaleX(), 1.0f);
+}
+
 TEST_F(Props, PressingAnArmedBombAgainSpendsNothingAndABombOnEmptySpaceIsSpent) {
   saveBoard({"01", "10"});
   StarGameLayer* game = startEndless();
