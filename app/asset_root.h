@@ -10,7 +10,7 @@ inline constexpr const char* kAssetRootMark = "fonts/fonts.map";
 struct AssetRootSearch {
   bool found = false;
   std::string root;                // the directory found (empty: not found)
-  std::vector<std::string> tried;  // every place looked at, in order
+  std::vector<std::string> tried;  // every place looked at, in order (with why, when its mark is no file)
 };
 
 // In order: the --assets directory when given (then it alone), else

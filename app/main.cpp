@@ -25,6 +25,7 @@
 #include "engine/clock.h"
 #include "engine/driver.h"
 #include "engine/files.h"
+#include "engine/layout.h"
 #include "engine/lifecycle.h"
 #include "engine/log.h"
 #include "engine/script.h"
@@ -55,6 +56,15 @@ struct StageReset {
   ~StageReset() { finish(); }
   bool done = false, saved = true;
 };
+
+// A screen that lost its layout (too few file handles, a damaged file) is not
+// the screen the run was asked for: false, with one line, when one was lost.
+bool layoutsWhole() {
+  const size_t lost = eng::lostLayouts();
+  if (lost == 0) return true;
+  eng::log("%zu layout%s could not be loaded (said above); the run fails", lost, lost == 1 ? "" : "s");
+  return false;
+}
 
 int runHeadless(const Options& o, GameApp& app) {
   eng::Driver driver;
@@ -98,6 +108,7 @@ int runHeadless(const Options& o, GameApp& app) {
          ok;
   }
   if (!o.screenshot.empty() && !eng::sdl::saveScreenshot(o.screenshot)) ok = false;
+  if (!layoutsWhole()) ok = false;
   // Progress that could not be saved fails the run, even when all else passed.
   if (!resetAtEnd.finish()) ok = false;
   return ok ? 0 : 1;
@@ -208,6 +219,7 @@ int SDL_main(int argc, char* argv[]) {
   w.onForeground = [&app] { app.cameToForeground(); };
   StageReset resetAtEnd;
   int code = eng::sdl::runWindowed(w, [&app] { app.launch(); });
+  if (!layoutsWhole() && code == 0) code = 1;
   // Progress that could not be saved fails the run (the store's line names it).
   if (!resetAtEnd.finish() && code == 0) code = 1;
   return code;

@@ -55,10 +55,7 @@ class FileAssetStore : public AssetStore {
     // unless what was opened is a regular file.
     int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-      struct stat st{};
-      why = stat(path.c_str(), &st) != 0 ? AssetMiss::Missing
-            : S_ISREG(st.st_mode)        ? AssetMiss::Unreadable
-                                         : AssetMiss::NotRegular;
+      why = missOfFailedOpen(path, errno);
       return nullptr;
     }
     struct stat st{};
@@ -92,7 +89,9 @@ void reportMiss(const std::string& relative, AssetMiss why) {
         log("asset refused: %s is not a regular file", relative.c_str());
       break;
     case AssetMiss::Unreadable:
-      if (firstReport("unreadable asset", relative)) log("unreadable asset: %s", relative.c_str());
+    case AssetMiss::NoHandles:
+    case AssetMiss::NoPermission:
+      if (firstReport("unreadable asset", relative)) log("unreadable asset: %s (%s)", relative.c_str(), assetMissText(why));
       break;
     default:
       if (firstReport("missing asset", relative)) log("missing asset: %s", relative.c_str());
@@ -101,6 +100,26 @@ void reportMiss(const std::string& relative, AssetMiss why) {
 }
 
 }  // namespace
+
+AssetMiss missOfFailedOpen(const std::string& path, int err) {
+  if (err == EMFILE || err == ENFILE) return AssetMiss::NoHandles;
+  if (err == EACCES || err == EPERM) return AssetMiss::NoPermission;
+  struct stat st{};
+  if (stat(path.c_str(), &st) != 0) return AssetMiss::Missing;
+  return S_ISREG(st.st_mode) ? AssetMiss::Unreadable : AssetMiss::NotRegular;
+}
+
+const char* assetMissText(AssetMiss why) {
+  switch (why) {
+    case AssetMiss::None: return "readable";
+    case AssetMiss::Missing: return "missing";
+    case AssetMiss::NotRegular: return "not a regular file";
+    case AssetMiss::Unreadable: return "not readable";
+    case AssetMiss::NoHandles: return "too many open files (EMFILE)";
+    case AssetMiss::NoPermission: return "permission denied (EACCES)";
+  }
+  return "missing";
+}
 
 void setAssetRoot(const std::string& dir) { root() = dir; }
 const std::string& assetRoot() { return root(); }

@@ -38,8 +38,15 @@ class AssetFile {
   virtual bool failed() const = 0;
 };
 
-// Why an asset could not be opened.
-enum class AssetMiss { None, Missing, NotRegular, Unreadable };
+// Why an asset could not be opened. Too few file handles and a denied
+// permission are told apart from a missing file: the file is there, and the
+// fault is the machine's.
+enum class AssetMiss { None, Missing, NotRegular, Unreadable, NoHandles, NoPermission };
+// What a failed open of the file `path` with the system's error `err` means.
+AssetMiss missOfFailedOpen(const std::string& path, int err);
+// The words for a miss in a log line: "missing", "not a regular file", "not
+// readable", "too many open files (EMFILE)", "permission denied (EACCES)".
+const char* assetMissText(AssetMiss why);
 
 class AssetStore {
  public:

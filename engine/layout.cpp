@@ -1,6 +1,7 @@
 #include "engine/layout.h"
 
 #include <cmath>
+#include <set>
 #include <nlohmann/json.hpp>
 
 #include "engine/files.h"
@@ -276,15 +277,28 @@ Node* buildLayout(const Json& root, std::string* error) {
   return pooled(n.get());
 }
 
+namespace {
+std::set<std::string>& lost() {
+  static std::set<std::string> files;
+  return files;
+}
+}  // namespace
+
 Node* loadLayout(const std::string& file) {
   auto text = readAsset(file);
-  if (!text) return nullptr;
+  if (!text) {
+    lost().insert(file);
+    return nullptr;
+  }
   std::string error;
   auto j = parseJson(*text, &error);
   Node* n = j ? buildLayout(*j, &error) : nullptr;
+  if (!n) lost().insert(file);
   // A screen that loads its layout each time it opens says once what is wrong with it.
   if (!n && firstReport("layout refused", file)) log("layout %s refused: %s", file.c_str(), error.c_str());
   return n;
 }
+
+size_t lostLayouts() { return lost().size(); }
 
 }  // namespace eng

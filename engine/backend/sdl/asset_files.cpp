@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 
@@ -48,9 +49,7 @@ SDL_RWops* openPathRW(const std::string& path, AssetMiss& why) {
     // regular file, so a FIFO or a device never reaches a decoder.
     int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-      why = stat(path.c_str(), &st) != 0 ? AssetMiss::Missing
-            : S_ISREG(st.st_mode)        ? AssetMiss::Unreadable
-                                         : AssetMiss::NotRegular;
+      why = missOfFailedOpen(path, errno);
       return nullptr;
     }
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -63,7 +62,7 @@ SDL_RWops* openPathRW(const std::string& path, AssetMiss& why) {
     FILE* fp = fdopen(fd, "rb");
     if (!fp) {
       ::close(fd);
-      why = AssetMiss::Unreadable;
+      why = errno == EMFILE || errno == ENFILE ? AssetMiss::NoHandles : AssetMiss::Unreadable;
       return nullptr;
     }
     SDL_RWops* rw = SDL_RWFromFP(fp, SDL_TRUE);
@@ -81,15 +80,7 @@ SDL_RWops* openPathRW(const std::string& path, AssetMiss& why) {
   return rw;
 }
 
-const char* missText(AssetMiss why) {
-  switch (why) {
-    case AssetMiss::None: return "readable";
-    case AssetMiss::Missing: return "missing";
-    case AssetMiss::NotRegular: return "not a regular file";
-    case AssetMiss::Unreadable: return "not readable";
-  }
-  return "missing";
-}
+const char* missText(AssetMiss why) { return assetMissText(why); }
 
 void installAssetStore() { setAssetStore(std::make_unique<SdlAssetStore>()); }
 

@@ -249,7 +249,11 @@ std::string midiRefusal(const std::string& bytes) {
 
 std::string soundFileRefusal(const std::string& path) {
   AssetStream in(path);
-  if (!in) return "not a readable file";
+  if (!in) {
+    // The machine's own faults are named; anything else is no file to play.
+    const AssetMiss why = in.miss();
+    return why == AssetMiss::NoHandles || why == AssetMiss::NoPermission ? assetMissText(why) : "not a readable file";
+  }
   // The headers the checks read sit in the first bytes (an MP3's tag may be
   // long: its first frame is looked for only as far as this); the rest is
   // only counted, for the sizes headers claim.

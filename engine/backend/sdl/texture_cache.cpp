@@ -150,7 +150,9 @@ bool TextureCache::decode(const std::string& picture, Held& held) {
   SDL_RWops* file = picture.empty() ? nullptr : openAssetRW(picture, miss);
   if (!picture.empty() && !file) {
     // Missing, or a FIFO or a directory the decoder would block on or misread.
-    if (firstFailure(picture)) log("picture not drawn: %s (not a readable file)", picture.c_str());
+    const bool machine = miss == AssetMiss::NoHandles || miss == AssetMiss::NoPermission;
+    if (firstFailure(picture))
+      log("picture not drawn: %s (%s)", picture.c_str(), machine ? assetMissText(miss) : "not a readable file");
     return false;
   }
   if (file && !fitsATexture(picture)) {
