@@ -36,7 +36,8 @@ std::string readAndRemove(const fs::path& file) {
 
 // Runs starhall with `args`; files it writes cannot grow past `fileLimit` bytes
 // (0: no limit), as on a full disk. Standard output goes to `stdoutTo` when given.
-Outcome starhall(const std::vector<std::string>& args, rlim_t fileLimit = 0, const std::string& stdoutTo = "") {
+Outcome starhall(const std::vector<std::string>& args, rlim_t fileLimit = 0, const std::string& stdoutTo = "",
+                 rlim_t fileHandles = 0) {
   const fs::path out = fs::temp_directory_path() / ("starhall_cli_" + std::to_string(getpid()));
   const fs::path err = out.string() + ".err";
   pid_t pid = fork();
@@ -57,6 +58,10 @@ Outcome starhall(const std::vector<std::string>& args, rlim_t fileLimit = 0, con
       signal(SIGXFSZ, SIG_DFL);
       rlimit limit{fileLimit, fileLimit};
       setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    if (fileHandles > 0) {
+      rlimit handles{fileHandles, fileHandles};
+      setrlimit(RLIMIT_NOFILE, &handles);
     }
     std::vector<char*> argv;
 #if defined(STARHALL_EMULATOR)
@@ -276,6 +281,28 @@ TEST_F(StarhallRun, AStoreThatCannotBeOpenedFailsTheRun) {
   sqlite3_close(holder);
   EXPECT_EQ(locked.exitCode, 1) << locked.output;
   EXPECT_NE(locked.err.find("could not be saved"), std::string::npos) << locked.err;
+}
+
+// Messages say what the system said, and a run that lost what it needed fails.
+TEST_F(StarhallRun, MessagesNameTheCauseAndALostLayoutFailsTheRun) {
+  // Too few file handles: the hub's layout was lost and the run passed.
+  bool lost = false;
+  for (rlim_t handles = 7; handles <= 14 && !lost; ++handles) {
+    Outcome run = starhall({"--monkey", "1", "--seconds", "1"}, 0, "", handles);
+    if (run.err.find("could not be loaded") == std::string::npos) continue;
+    lost = true;
+    SCOPED_TRACE(handles);
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.err.find("too many open files (EMFILE)"), std::string::npos) << run.err;
+  }
+  EXPECT_TRUE(lost) << "no limit from 7 to 14 file handles lost a layout";
+
+  // A FIFO where the asset tree's mark should be.
+  fs::create_directories(file("assets/fonts"));
+  ASSERT_EQ(mkfifo(file("assets/fonts/fonts.map").c_str(), 0600), 0);
+  Outcome fifo = starhall({"--headless", "--assets", file("assets"), "--data-dir", file("data")});
+  EXPECT_EQ(fifo.exitCode, 2) << fifo.output;
+  EXPECT_NE(fifo.err.find("(its fonts/fonts.map: it is a FIFO)"), std::string::npos) << fifo.err;
 }
 
 TEST_F(StarhallRun, ARunThatSucceedsExitsZero) {

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -161,6 +162,20 @@ TEST(RefusedLines, AreLoggedInOneLineWithTheirCount) {
   EXPECT_EQ(lines[0], "sudoku four: sudoku/four.txt: 1 line refused: line 2: short");
   EXPECT_EQ(lines[1], "star levels: star/levels.txt: 20000 lines refused: line 1: xxx; line 2: " +
                           std::string(72, 'x') + "...; line 3: xxx; and 19997 more");
+}
+
+// Too few handles and a denied permission are the machine's faults, not a missing file.
+TEST_F(OutputFiles, AFailedOpenIsToldByTheCauseTheSystemGave) {
+  std::ofstream(path("there")) << "x";
+  fs::create_directory(path("dir"));
+  EXPECT_EQ(eng::missOfFailedOpen(path("there"), EMFILE), eng::AssetMiss::NoHandles);
+  EXPECT_EQ(eng::missOfFailedOpen(path("there"), ENFILE), eng::AssetMiss::NoHandles);
+  EXPECT_EQ(eng::missOfFailedOpen(path("there"), EACCES), eng::AssetMiss::NoPermission);
+  EXPECT_EQ(eng::missOfFailedOpen(path("there"), EIO), eng::AssetMiss::Unreadable);
+  EXPECT_EQ(eng::missOfFailedOpen(path("absent"), ENOENT), eng::AssetMiss::Missing);
+  EXPECT_EQ(eng::missOfFailedOpen(path("dir"), ENXIO), eng::AssetMiss::NotRegular);
+  EXPECT_STREQ(eng::assetMissText(eng::AssetMiss::NoHandles), "too many open files (EMFILE)");
+  EXPECT_STREQ(eng::assetMissText(eng::AssetMiss::NoPermission), "permission denied (EACCES)");
 }
 
 }  // namespace
