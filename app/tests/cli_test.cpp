@@ -36,8 +36,7 @@ std::string readAndRemove(const fs::path& file) {
 
 // Runs starhall with `args`; files it writes cannot grow past `fileLimit` bytes
 // (0: no limit), as on a full disk. Standard output goes to `stdoutTo` when given.
-Outcome starhall(const std::vector<std::string>& args, rlim_t fileLimit = 0, const std::string& stdoutTo = "",
-                 rlim_t fileHandles = 0) {
+Outcome starhall(const std::vector<std::string>& args, rlim_t fileLimit = 0, const std::string& stdoutTo = "") {
   const fs::path out = fs::temp_directory_path() / ("starhall_cli_" + std::to_string(getpid()));
   const fs::path err = out.string() + ".err";
   pid_t pid = fork();
@@ -58,10 +57,6 @@ Outcome starhall(const std::vector<std::string>& args, rlim_t fileLimit = 0, con
       signal(SIGXFSZ, SIG_DFL);
       rlimit limit{fileLimit, fileLimit};
       setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    if (fileHandles > 0) {
-      rlimit handles{fileHandles, fileHandles};
-      setrlimit(RLIMIT_NOFILE, &handles);
     }
     std::vector<char*> argv;
 #if defined(STARHALL_EMULATOR)
@@ -283,19 +278,31 @@ TEST_F(StarhallRun, AStoreThatCannotBeOpenedFailsTheRun) {
   EXPECT_NE(locked.err.find("could not be saved"), std::string::npos) << locked.err;
 }
 
+// The game's own assets as a tree of links, but for `replaced`, which holds `bytes`.
+void assetsWithOneReplaced(const fs::path& to, const std::string& replaced, const std::string& bytes) {
+  const fs::path from = (fs::path(STARHALL_BINARY).parent_path() / "../assets").lexically_normal();
+  fs::path here = from, there = to;
+  const fs::path target(replaced);
+  for (auto step = target.begin(); step != target.end(); ++step) {
+    fs::create_directories(there);
+    for (const auto& e : fs::directory_iterator(here)) {
+      if (e.path().filename() != *step) fs::create_symlink(e.path(), there / e.path().filename());
+    }
+    here /= *step;
+    there /= *step;
+  }
+  std::ofstream(there) << bytes;
+}
+
 // Messages say what the system said, and a run that lost what it needed fails.
 TEST_F(StarhallRun, MessagesNameTheCauseAndALostLayoutFailsTheRun) {
-  // Too few file handles: the hub's layout was lost and the run passed.
-  bool lost = false;
-  for (rlim_t handles = 7; handles <= 14 && !lost; ++handles) {
-    Outcome run = starhall({"--monkey", "1", "--seconds", "1"}, 0, "", handles);
-    if (run.err.find("could not be loaded") == std::string::npos) continue;
-    lost = true;
-    SCOPED_TRACE(handles);
-    EXPECT_EQ(run.exitCode, 1) << run.output;
-    EXPECT_NE(run.err.find("too many open files (EMFILE)"), std::string::npos) << run.err;
-  }
-  EXPECT_TRUE(lost) << "no limit from 7 to 14 file handles lost a layout";
+  // The hub without its layout: the run once passed on a blank screen.
+  assetsWithOneReplaced(file("damaged"), "mallowBlock/mallowHall/hallNode.csb", "{\"type\":");
+  Outcome lost = starhall({"--headless", "--assets", file("damaged"), "--data-dir", file("data"), "--script",
+                           script("wait 0.1\n")});
+  EXPECT_EQ(lost.exitCode, 1) << lost.output;
+  EXPECT_NE(lost.err.find("layout mallowBlock/mallowHall/hallNode.csb refused"), std::string::npos) << lost.err;
+  EXPECT_NE(lost.err.find("1 layout could not be loaded (said above); the run fails"), std::string::npos) << lost.err;
 
   // A FIFO where the asset tree's mark should be.
   fs::create_directories(file("assets/fonts"));

@@ -15,6 +15,7 @@
 #include "engine/layout.h"
 #include "engine/particles.h"
 #include "engine/picture.h"
+#include "engine/testing/fault_injection.h"
 #include "engine/testing/harness.h"
 
 using namespace eng;
@@ -115,6 +116,29 @@ TEST_F(BadAssets, FilesThatAreFineAreStillRead) {
   EXPECT_EQ(n->tag(), 3);
   EXPECT_EQ(pictureSize("pic/fine.png"), Size(16384, 1));
   EXPECT_TRUE(h.logs().empty());
+}
+
+// Too few file handles and a denied permission were reported as a missing
+// asset; a layout lost so is counted, and the program fails the run for it.
+TEST_F(BadAssets, ALayoutThatCannotBeOpenedNamesTheCauseAndIsCountedLost) {
+  write("ui/handles.csb", R"({"type":"Node"})");
+  write("ui/denied.csb", R"({"type":"Node"})");
+  const size_t lostBefore = lostLayouts();
+  {
+    auto undo = testing_faults::lowerUntilUndone(RLIMIT_NOFILE, testing_faults::firstFreeDescriptor());
+    EXPECT_EQ(loadLayout("ui/handles.csb"), nullptr);
+    undo();
+  }
+  ASSERT_TRUE(h.logged("ui/handles.csb")) << "no line";
+  EXPECT_TRUE(h.logged("unreadable asset: ui/handles.csb (too many open files (EMFILE))"));
+  EXPECT_EQ(lostLayouts(), lostBefore + 1);
+
+  testing_faults::ObeyPermissions permissions;
+  if (!permissions.works()) GTEST_SKIP() << testing_faults::kNoPermissions << " a denied permission";
+  ASSERT_EQ(chmod(file("ui/denied.csb").c_str(), 0), 0);
+  EXPECT_EQ(loadLayout("ui/denied.csb"), nullptr);
+  EXPECT_TRUE(h.logged("unreadable asset: ui/denied.csb (permission denied (EACCES))"));
+  EXPECT_EQ(lostLayouts(), lostBefore + 2);
 }
 
 }  // namespace
