@@ -54,7 +54,8 @@ void ElsfkHallScene::init() {
   }
 
   for (const char* name : {"jingdian", "level", "canju", "manda", "star", "lianxian", "jfcz", "shudu", "new_start",
-                           "continue", "canju_back", "manda_back", "but_1", "but_2", "but_3", "but_4", "but_5"}) {
+                           "continue", "canju_back", "manda_back", "but_1", "but_2", "but_3", "but_4", "but_5",
+                           "hall_back"}) {
     UIUtils::initButtonClick(root_, name, [this](eng::Node* sender) { delaButtonClick(sender); });
   }
   for (const char* name : {"star", "lianxian", "jfcz", "shudu"}) {
@@ -98,6 +99,8 @@ void ElsfkHallScene::delaButtonClick(eng::Node* sender) {
   if (name == "jingdian") {
     selectGameType = 0;
     openGame();
+  } else if (name == "hall_back") {
+    screens::open(screens::kHub);
   } else if (name == "level") {
     selectGameType = 1;
     eng::Stage::get().replace(ElsfkLevel::createScene());

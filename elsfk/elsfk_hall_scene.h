@@ -15,6 +15,9 @@ class ElsfkHallScene : public eng::Layer {
   std::string className() const override { return "ElsfkHallScene"; }
 
   static constexpr const char* kLayout = "elsHallScene/elsHallNode.csb";
+  // The way back of the hall (in its layout) and of the level map.
+  static constexpr const char* kBackPicture = "elsHallScene/back.png";
+  static constexpr const char* kBackPictureDown = "elsHallScene/back_down.png";
   static constexpr const char* kMusicOn = "elsElsfkHallScene/hall_18.png";
   static constexpr const char* kMusicOff = "elsElsfkHallScene/hall_19.png";
 

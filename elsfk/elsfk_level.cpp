@@ -85,6 +85,16 @@ bool ElsfkLevel::init() {
   name->setVisible(false);
   add(name);
 
+  // The way back to the hall stays in its corner while the map scrolls under it.
+  auto* back = eng::MenuImage::make(ElsfkHallScene::kBackPicture, ElsfkHallScene::kBackPictureDown,
+                                    [](eng::Node*) { eng::Stage::get().replace(ElsfkHallScene::create()); });
+  back->setName("map_back");
+  back->setScale(kPictureScale);
+  back->setPosition(45, visible_.height - 45);
+  auto* backMenu = eng::Menu::make({back});
+  backMenu->setName("map_back_menu");
+  add(backMenu, 5);
+
   listenToDrags();
   eng::KeyHandler keys;
   keys.released = [](eng::Key k) {

@@ -354,6 +354,8 @@ def hall():
     kids += [button(name, f"elsHallScene/{name}", (150 + 140 * i, 250))
              for i, name in enumerate(["star", "lianxian", "jfcz", "shudu"])]
     kids += [sprite("music", "elsElsfkHallScene/hall_18.png", (640, 1210))]
+    # The way back to the hub, where the other games' halls keep theirs (under the popups).
+    kids += [button("hall_back", "elsHallScene/back", (60, 1220))]
     kids.append(dimmer("Panel_2", (LW, LH), [
         sprite("canju_box", "elsHallScene/panel.png", (360, 660)),
         text("canju_title", "残局模式", (360, 880), 44, INK),

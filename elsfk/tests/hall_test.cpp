@@ -24,6 +24,41 @@ TEST_F(HallTest, HubButtonOpensTheHallAndBackReturnsToTheHub) {
   EXPECT_EQ(screenName(), "mallowHallScene");
 }
 
+// The hall and the level map have a back button in their top corner that
+// does what the back key does there, also once the map has scrolled.
+TEST_F(HallTest, TheBackButtonsLeadWhereTheBackKeyLeads) {
+  h.settings().setBool("mallow_newPlayer", true);  // no first-visit intro over the hub
+  h.settings().setInt("max_level", 30);  // the map glides up to level 30
+  const struct {
+    bool map;
+    const char* button;
+    const char* to;
+  } cases[] = {{false, "hall_back", "mallowHallScene"}, {true, "map_back", "ElsfkHallScene"}};
+  for (const auto& c : cases) {
+    for (const bool key : {true, false}) {
+      SCOPED_TRACE(std::string(c.button) + (key ? " (the key)" : ""));
+      if (c.map) {
+        h.run(ElsfkLevel::createScene());
+      } else {
+        openHall();
+      }
+      h.advance(1.1);
+      ASSERT_TRUE(visible(c.button));
+      const eng::Vec2 at = h.centreOf(c.button);
+      const eng::Size win = eng::Stage::get().visibleSize();
+      EXPECT_LT(at.x, win.width / 4);
+      EXPECT_GT(at.y, win.height * 3 / 4);
+      if (key) {
+        h.back();
+      } else {
+        ASSERT_TRUE(tapVisible(c.button));
+      }
+      h.advance(0.1);
+      EXPECT_EQ(screenName(), c.to);
+    }
+  }
+}
+
 TEST_F(HallTest, ModeButtonsChooseTheModeAndTheScreen) {
   struct Case {
     const char* panel;  // opened first, or null

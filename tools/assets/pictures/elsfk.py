@@ -103,6 +103,8 @@ pair("gameScene/btn_left", 54, 80, arrow_button, P.blue, "left")
 pair("gameScene/btn_right", 54, 80, arrow_button, P.blue, "right")
 pair("gameScene/btn_down", 108, 80, arrow_button, P.green, "down")
 pair("gameScene/btn_stop", 64, 64, w.round_button, P.yellow, "pause")
+# The way back of the hall and the level map, in the style of the game screen's pause button.
+pair("elsHallScene/back", 64, 64, w.round_button, P.yellow, "back")
 pair("gameScene/btn_undo", 104, 60, w.button, P.red, "撤销", icon="back")
 picture("gameScene/btn_undo_off.png", 104, 60, w.button, P.gray, "撤销", icon="back")
 picture("gameScene/badge.png", 30, 30, w.badge, P.red)
