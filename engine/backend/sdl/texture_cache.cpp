@@ -107,8 +107,8 @@ void TextureCache::endFrame(const std::function<void(const void*)>& dropped, uns
       it = pictures_.erase(it);
       continue;
     }
-    // Drawn lately, but only through its scaled copies: our own copy goes.
-    if (held.soft && held.lastOwnUse + kKeepOriginalFrames < frame_) {
+    // Drawn in later frames only through its scaled copies: our own copy goes.
+    if (held.soft && held.lastFrame >= held.lastOwnUse + kKeepOriginalFrames) {
       held.soft.reset();
       held.picture.soft = nullptr;
     }

@@ -184,6 +184,14 @@ class Window {
 
   // The phone is short of memory: what the screen does not show goes.
   void letGoOfUnshown() { frame_->letGoOfUnshown(); }
+  // The screen comes to rest: what it no longer shows (the screen before, a
+  // closed popup) goes, rather than waiting for frames a still screen does
+  // not draw. Once per rest, after a frame was drawn.
+  void rest() {
+    if (!drawnSinceRest_) return;
+    drawnSinceRest_ = false;
+    frame_->letGoOfUnshown();
+  }
 
   // Whether the last frame shown waited for the display's refresh when it was
   // presented (a vsync that works): the loop then need not wait again.
@@ -234,6 +242,7 @@ class Window {
       SDL_RenderFlush(renderer_);
       SDL_UpdateWindowSurfaceRects(window_, &area, 1);
     }
+    drawnSinceRest_ = true;
     return check_ ? check_->compare(list, SDL_GetWindowSurface(window_)) : "";
   }
 
@@ -258,6 +267,7 @@ class Window {
   std::unique_ptr<FrameRenderer> frame_;
   std::unique_ptr<FrameCheck> check_;  // STAR_CHECK_FRAMES
   bool lostTextures_ = false;
+  bool drawnSinceRest_ = false;
 };
 
 // The host's exit callback may come from any thread while the loop sleeps on
@@ -328,6 +338,7 @@ int loop(const WindowOptions& options, const std::function<void()>& start) {
     double interval = stage.frameInterval();
     double still = stage.showStats() ? 0 : stage.secondsUntilDue();
     if (still > interval) {
+      window.rest();
       // Nothing moves: block until input comes or the next timer is due, so a
       // still screen costs nothing. The time slept then passes as one frame
       // before the input is handled, which fires the timer that woke us on
