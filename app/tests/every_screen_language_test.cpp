@@ -81,6 +81,10 @@ bool systemText(eng::Node* n, Shown& out) {
   return !out.text.empty();
 }
 
+// How far in from the edge of a popup's panel picture its frame reaches (the
+// shadow round the panel and its border), in layout points.
+constexpr float kPanelFrame = 32;
+
 // Texts too big for their place: "path: what". A text must fit its own box
 // (a label or layout text with a fixed area), a button its title, and a text
 // drawn on a picture must stay on it.
@@ -112,6 +116,9 @@ void overflows(eng::Node* n, std::set<std::string>& out) {
       eng::Rect in = n->worldBounds(), on = p->worldBounds();
       if (in.minX() < on.minX() - 2 || in.maxX() > on.maxX() + 2)
         out.insert(pathOf(n) + ": \"" + s.text + "\" runs off its picture " + p->shownPicture());
+      // A popup's panel has a frame round its edge: a text on it keeps clear of the frame.
+      else if (on.size.width >= 300 && (in.minX() < on.minX() + kPanelFrame || in.maxX() > on.maxX() - kPanelFrame))
+        out.insert(pathOf(n) + ": \"" + s.text + "\" touches the frame of its panel " + p->shownPicture());
     }
     // Nor may it run into what stands beside it: a picture or text next to
     // it (one it lies wholly on is its backdrop).
@@ -127,6 +134,9 @@ void overflows(eng::Node* n, std::set<std::string>& out) {
         bool backdrop = by.minX() <= in.minX() && by.maxX() >= in.maxX() && by.minY() <= in.minY() && by.maxY() >= in.maxY();
         if (!backdrop && in.size.width > 0 && in.size.height > 0 && in.intersects(by))
           out.insert(pathOf(n) + ": \"" + s.text + "\" runs into " + pathOf(o));
+        else if (backdrop && !o->shownPicture().empty() && by.size.width >= 300 &&
+                 (in.minX() < by.minX() + kPanelFrame || in.maxX() > by.maxX() - kPanelFrame))
+          out.insert(pathOf(n) + ": \"" + s.text + "\" touches the frame of its panel " + pathOf(o));
       }
     }
   }
@@ -258,6 +268,11 @@ TEST_P(EveryScreen, AMonkeyInEnglishSeesNoChinese) {
 
 // Every layout file as it loads in each language, popups no walk reaches
 // included: the same checks as for the screens.
+void showAll(eng::Node* n) {
+  n->setVisible(true);
+  for (auto& c : n->children()) showAll(c.get());
+}
+
 TEST(EveryLayout, EnglishShowsNoChineseAndFitsWhereChineseFits) {
   eng::sdl::installTextMetrics();
   namespace fs = std::filesystem;
@@ -279,6 +294,8 @@ TEST(EveryLayout, EnglishShowsNoChineseAndFitsWhereChineseFits) {
       auto* scene = eng::Scene::make();
       eng::Node* layout = eng::loadLayout(file);
       ASSERT_NE(layout, nullptr) << file;
+      // A layout keeps its popups hidden until play shows them: show them all.
+      showAll(layout);
       scene->add(layout, 0);
       h.run(scene);
       std::set<std::string> over;
