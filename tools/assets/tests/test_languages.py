@@ -94,6 +94,25 @@ class LanguageTest(unittest.TestCase):
                 self.assertIn(name + " in en", str(e.exception))
                 self.assertIn(message, str(e.exception))
 
+    def test_rows_of_buttons_read_as_large_in_english_as_in_chinese(self):
+        # Sibling buttons share the size at which their longest word fits: one long
+        # English word would shrink every word of its row.
+        rows = [(190, 100, ["返回", "重玩", "下一关"], 0.3),
+                (162, 80, ["下一关", "地图", "重玩"], None),
+                (240, 96, ["返回", "下一关", "再来"], None)]
+        lang.load("en", lang.compile_catalogue("en"))
+        try:
+            lang.begin("en")
+            for w, h, words, radius in rows:
+                english = [lang.peek(word) for word in words]
+                with self.subTest(english):
+                    chinese_size = widgets.row_label_size(w, h, words, radius=radius)
+                    english_size = widgets.row_label_size(w, h, english, radius=radius)
+                    self.assertGreaterEqual(english_size, 0.85 * chinese_size)
+        finally:
+            lang.begin(lang.SOURCE)
+            lang.load("en", lang.compile_catalogue("en", os.path.join(self.tmp.name, "en.po")))
+
     def test_a_catalogue_with_fuzzy_or_untranslated_texts_is_refused(self):
         for what, extra in (("fuzzy", '#, fuzzy\nmsgid "再来"\nmsgstr "Again"\n'),
                             ("untranslated", 'msgid "再来"\nmsgstr ""\n'),
