@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/testing/temp_dir.h"
+
 namespace {
 namespace fs = std::filesystem;
 
@@ -86,13 +88,8 @@ Outcome starhall(const std::vector<std::string>& args, rlim_t fileLimit = 0, con
 class StarhallRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/starhall_cli.XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
+    dir_ = temp_.path();
+    ASSERT_FALSE(dir_.empty());
   }
   std::string file(const std::string& name) const { return dir_ + "/" + name; }
   // Each script text in a file of its own, so that a table can name several.
@@ -102,6 +99,7 @@ class StarhallRun : public ::testing::Test {
     return name;
   }
   int scripts_ = 0;
+  eng::TempDir temp_;
   std::string dir_;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/files.h"
 #include "engine/log.h"
+#include "engine/testing/temp_dir.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -65,13 +66,8 @@ namespace fs = std::filesystem;
 class OutputFiles : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/output_files.XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
+    dir_ = temp_.path();
+    ASSERT_FALSE(dir_.empty());
   }
   std::string path(const std::string& name) const { return dir_ + "/" + name; }
   static std::string read(const std::string& file) {
@@ -86,6 +82,7 @@ class OutputFiles : public ::testing::Test {
     std::sort(names.begin(), names.end());
     EXPECT_EQ(found, names);
   }
+  eng::TempDir temp_;
   std::string dir_;
 };
 

@@ -13,27 +13,12 @@
 
 #include "engine/log.h"
 #include "engine/testing/log_capture.h"
+#include "engine/testing/temp_dir.h"
 
 namespace settings_test {
 namespace fs = std::filesystem;
 
-class TempDir {
- public:
-  TempDir() {
-    char pattern[] = "/tmp/settings_test.XXXXXX";
-    const char* made = mkdtemp(pattern);
-    if (made) path_ = made;
-  }
-  ~TempDir() {
-    std::error_code ec;
-    if (!path_.empty()) fs::remove_all(path_, ec);
-  }
-  const std::string& path() const { return path_; }
-  std::string file(const std::string& name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
-};
+using eng::TempDir;
 
 inline std::string readBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

@@ -13,7 +13,7 @@
 #include "flow/flow_level_install.h"
 #include "flow/flow_progress.h"
 #include "engine/testing/log_capture.h"
-#include "flow/tests/temp_dir.h"
+#include "engine/testing/temp_dir.h"
 
 namespace {
 
@@ -165,7 +165,7 @@ void installAndDie(const std::string& dir, StopPoint stop) {
 }
 
 TEST_P(FlowKilledInstall, IsDoneAgainOnTheNextVisit) {
-  TempDir dir;
+  eng::TempDir dir;
   ASSERT_FALSE(dir.path().empty());
   installAndDie(dir.path(), GetParam());
 
@@ -200,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Kills at moments the install does not choose, also inside the store's commit.
 TEST(FlowKilledInstallAnyMoment, NeverLeavesTheMarkerWithoutTheLevels) {
   for (int delayMicros : {0, 300, 1000, 3000, 10000, 30000}) {
-    TempDir dir;
+    eng::TempDir dir;
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
     pid_t pid = fork();
@@ -239,7 +239,7 @@ TEST(FlowKilledInstallAnyMoment, NeverLeavesTheMarkerWithoutTheLevels) {
 // A full disk lets the store save small values one by one; the marker must still
 // wait for every level.
 TEST(FlowInstall, FullDiskNeverLeavesTheMarkerWithoutTheLevels) {
-  TempDir dir;
+  eng::TempDir dir;
   ASSERT_FALSE(dir.path().empty());
   eng::Settings store;
   ASSERT_TRUE(store.open(dir.path()));

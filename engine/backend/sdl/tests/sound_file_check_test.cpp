@@ -1,6 +1,7 @@
 // Sound files the decoders or the synthesiser cannot survive are refused from
 // their headers, in every form; sound ones of each form pass.
 #include "engine/backend/sdl/sound_file_check.h"
+#include "engine/testing/temp_dir.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -25,19 +26,15 @@ using namespace sound_fixtures;
 class SoundFiles : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/sound_files.XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
+    dir_ = temp_.path();
+    ASSERT_FALSE(dir_.empty());
   }
   std::string refusalOf(const std::string& bytes) {
     const std::string file = dir_ + "/sound" + std::to_string(++n_);
     std::ofstream(file, std::ios::binary) << bytes;
     return soundFileRefusal(file);
   }
+  eng::TempDir temp_;
   std::string dir_;
   int n_ = 0;
 };
