@@ -256,7 +256,10 @@ void FrameRenderer::drawArea(const DrawList& list, int width, int height, const 
       default:
         break;
     }
+    keepWithinBudget(false);  // before the next item can add more
   }
+  // Still over after the last look: what this frame left undrawn goes now.
+  if (overBudget_) keepWithinBudget(true);
   drawPending();
   clips_.clear();
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -267,6 +270,47 @@ void FrameRenderer::drawArea(const DrawList& list, int width, int height, const 
   };
   textures_.endFrame(forget);
   texts_.endFrame(forget);
+}
+
+size_t FrameRenderer::cacheBudget() const {
+  if (cacheBudget_ > 0) return cacheBudget_;
+  return kBudgetScreens * static_cast<size_t>(width_) * static_cast<size_t>(height_);
+}
+
+void FrameRenderer::keepWithinBudget(bool evenIfNothingNew) {
+  const unsigned long made =
+      textures_.pixelsMade() + texts_.pixelsMade() + (scaled_ ? scaled_->pixelsMade() : 0) + stretchedMade_;
+  if (made == madeSeen_ && !evenIfNothingNew) return;  // nothing new since the last look
+  madeSeen_ = made;
+  held_.clear();
+  textures_.heldByAge(held_);
+  texts_.heldByAge(held_);
+  if (scaled_) scaled_->heldByAge(held_);
+  size_t total = 0;
+  for (const HeldPixels& h : held_) total += h.pixels;
+  const size_t budget = cacheBudget();
+  overBudget_ = total > budget;
+  if (!overBudget_) return;
+  // The most recently drawn first: every age whose whole still fits is kept,
+  // and what this frame drew always is.
+  std::sort(held_.begin(), held_.end(), [](const HeldPixels& a, const HeldPixels& b) { return a.age < b.age; });
+  size_t kept = 0;
+  unsigned long keep = 1;
+  for (size_t i = 0; i < held_.size();) {
+    const unsigned long age = held_[i].age;
+    size_t withAge = 0;
+    for (; i < held_.size() && held_[i].age == age; ++i) withAge += held_[i].pixels;
+    if (age > 0 && kept + withAge > budget) break;
+    kept += withAge;
+    keep = age + 1;
+  }
+  overBudget_ = kept > budget;  // what this frame drew is more than the budget
+  if (scaled_) scaled_->letGo(keep);
+  auto forget = [this](const void* picture) {
+    if (scaled_) scaled_->forget(picture);
+  };
+  textures_.letGo(forget, keep);
+  texts_.letGo(forget, keep);
 }
 
 // One more frame's ageing that keeps only what the last frame drew: the
@@ -575,6 +619,7 @@ bool FrameRenderer::stretchedText(const TextImage& image, const Affine& t, const
   if (!image.stretched || image.stretched->width() != at.w || image.stretched->height() != at.h) {
     image.stretched = PremultipliedImage::scaled(*image.soft, SDL_Rect{0, 0, image.width, image.height}, at.w, at.h);
     if (!image.stretched) return false;
+    ++stretchedMade_;
   }
   const SDL_Rect clip = clips_.empty() ? SDL_Rect{0, 0, width_, height_} : clips_.back();
   addCopy(*image.stretched, SDL_Rect{0, 0, at.w, at.h},

@@ -47,6 +47,13 @@ class FrameRenderer {
   // texts, scaled copies) is let go now; it loads again when next drawn.
   void letGoOfUnshown();
 
+  // Pictures, texts and scaled copies not drawn in the frame being drawn are
+  // let go, the longest undrawn first, as soon as the caches hold more pixels
+  // than this; 0: kBudgetScreens times the target's pixels.
+  static constexpr size_t kBudgetScreens = 6;
+  void setCacheBudget(size_t pixels) { cacheBudget_ = pixels; }
+  size_t cacheBudget() const;
+
   TextureCache& textures() { return textures_; }
   TextCache& texts() { return texts_; }
   // Software renderers only; else null.
@@ -110,6 +117,15 @@ class FrameRenderer {
   int drawThreads_ = 1;
   std::unique_ptr<BandWorkers> workers_;  // made at the first frame big enough to share
   int width_ = 0, height_ = 0;
+  size_t cacheBudget_ = 0;
+  unsigned long stretchedMade_ = 0;  // texts stretched, counted as the caches count what they make
+  unsigned long madeSeen_ = 0;       // all the pixels made, when the budget was last looked at
+  bool overBudget_ = false;          // at that look, even after letting go
+  std::vector<HeldPixels> held_;     // kept for its storage
+  // Lets go of what the frame being drawn has not drawn, the longest undrawn
+  // first, while the caches hold more than the budget; looks only when
+  // pixels were made since the last look, unless told to.
+  void keepWithinBudget(bool evenIfNothingNew);
 };
 
 // Whether two lists draw the same picture (so an unchanged screen need not be drawn again).

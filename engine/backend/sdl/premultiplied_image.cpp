@@ -23,11 +23,11 @@ std::unique_ptr<PremultipliedImage> PremultipliedImage::make(int width, int heig
   return image;
 }
 
-std::unique_ptr<PremultipliedImage> PremultipliedImage::from(SDL_Surface* s) {
+std::unique_ptr<PremultipliedImage> PremultipliedImage::from(SDL_Surface* s, bool opaque) {
   if (!s) return nullptr;
   const Uint32 format = s->format->format;
   if (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888) return nullptr;
-  auto image = make(s->w, s->h, format == SDL_PIXELFORMAT_RGB888);
+  auto image = make(s->w, s->h, opaque || format == SDL_PIXELFORMAT_RGB888);
   if (!image) return nullptr;
   if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return nullptr;
   for (int y = 0; y < s->h; ++y) {

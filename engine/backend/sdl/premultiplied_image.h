@@ -13,6 +13,13 @@
 
 namespace eng::sdl {
 
+// What one entry of a drawing cache holds: how many frames ago it was last
+// drawn (0: the frame being drawn) and its pixels.
+struct HeldPixels {
+  unsigned long age;
+  size_t pixels;
+};
+
 class PremultipliedImage {
  public:
   // Larger pictures are refused (one log line from the caller).
@@ -20,8 +27,9 @@ class PremultipliedImage {
 
   // From an ARGB8888 surface (alpha kept, premultiplied here) or an RGB888 one
   // (opaque); null for another format, an empty or too large surface, or no
-  // memory for it.
-  static std::unique_ptr<PremultipliedImage> from(SDL_Surface* surface);
+  // memory for it. opaque: an ARGB8888 surface known to have no transparent
+  // pixel, held as an opaque copy without making an RGB888 one first.
+  static std::unique_ptr<PremultipliedImage> from(SDL_Surface* surface, bool opaque = false);
   // The part `source` of `image` scaled smoothly to width x height (edges
   // clamped, as a picture's edge pixels reach its border); null when it
   // cannot be made.

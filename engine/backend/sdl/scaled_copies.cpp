@@ -21,7 +21,7 @@ const PremultipliedImage* ScaledCopies::get(const void* owner,
   const PremultipliedImage* from = picture();
   if (!from || !from->holds(source)) return nullptr;
   copy.image = PremultipliedImage::scaled(*from, source, width, height);
-  if (copy.image) pixelsHeld_ += copy.image->pixelCount();
+  if (copy.image) pixelsHeld_ += copy.image->pixelCount(), ++made_;
   return copy.image.get();
 }
 
@@ -36,10 +36,19 @@ void ScaledCopies::forget(const void* pixels) {
   }
 }
 
+void ScaledCopies::heldByAge(std::vector<HeldPixels>& out) const {
+  for (const auto& [key, copy] : copies_)
+    if (copy.image) out.push_back(HeldPixels{frame_ - copy.lastFrame, copy.image->pixelCount()});
+}
+
 void ScaledCopies::endFrame(unsigned long keepFrames) {
+  letGo(keepFrames);
   ++frame_;
+}
+
+void ScaledCopies::letGo(unsigned long keepFrames) {
   for (auto it = copies_.begin(); it != copies_.end();) {
-    if (it->second.lastFrame + keepFrames < frame_) {
+    if (frame_ - it->second.lastFrame >= keepFrames) {
       if (it->second.image) pixelsHeld_ -= it->second.image->pixelCount();
       it = copies_.erase(it);
     } else {

@@ -6,14 +6,16 @@
 // drawn scaled (layouts are loaded at 0.75, windows are any size). A size
 // seen for only one frame (a picture growing in an animation) is scaled as it
 // is drawn, taking the same pixels its scaled copy would. A copy
-// no frame has drawn for kKeepFrames frames is let go, so the copies are
-// those the current screen shows: at most one per picture and size drawn.
+// no frame has drawn for kKeepFrames frames is let go (sooner within the
+// frame renderer's budget), so the copies are those the current screen shows:
+// at most one per picture and size drawn.
 #include <SDL2/SDL.h>
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/backend/sdl/premultiplied_image.h"
 
@@ -36,10 +38,17 @@ class ScaledCopies {
                                 const SDL_Rect& source, int width, int height, bool atFirstSight = false);
   // Once per frame, after drawing.
   void endFrame(unsigned long keepFrames = kKeepFrames);
+  // Lets go now of every copy not drawn in the last `keepFrames` frames (the
+  // frame being drawn counts as one).
+  void letGo(unsigned long keepFrames);
+  // How many copies were made: the holdings grew only when this did.
+  unsigned long pixelsMade() const { return made_; }
   // The picture is gone (its key may stand for another): its copies go too.
   void forget(const void* owner);
   size_t size() const { return copies_.size(); }
   size_t pixelsHeld() const { return pixelsHeld_; }
+  // Each copy made, by age.
+  void heldByAge(std::vector<HeldPixels>& out) const;
 
  private:
   struct Key {
@@ -65,6 +74,7 @@ class ScaledCopies {
   std::unordered_map<Key, Copy, KeyHash> copies_;
   unsigned long frame_ = 1;
   size_t pixelsHeld_ = 0;
+  unsigned long made_ = 0;
 };
 
 }  // namespace eng::sdl

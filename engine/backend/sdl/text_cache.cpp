@@ -33,8 +33,10 @@ std::string keyOf(const TextRequest& r) {
 }  // namespace
 
 SDL_Texture* TextCache::textureFor(const TextImage& image) {
-  if (!image.texture && image.soft && (image.texture = textureOf(renderer_, *image.soft)))
+  if (!image.texture && image.soft && (image.texture = textureOf(renderer_, *image.soft))) {
     SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
+    ++textures_;
+  }
   return image.texture;
 }
 
@@ -61,13 +63,27 @@ const TextImage& TextCache::get(const TextRequest& request) {
 }
 
 void TextCache::endFrame(const std::function<void(const void*)>& dropped, unsigned long keepFrames) {
+  letGo(dropped, keepFrames);
   ++frame_;
+}
+
+void TextCache::letGo(const std::function<void(const void*)>& dropped, unsigned long keepFrames) {
   // Most recently drawn first: the stale ones are at the back.
-  while (!order_.empty() && order_.back().lastFrame + keepFrames < frame_) {
+  while (!order_.empty() && frame_ - order_.back().lastFrame >= keepFrames) {
     if (dropped && order_.back().image.soft) dropped(order_.back().image.soft.get());
     if (order_.back().image.texture) SDL_DestroyTexture(order_.back().image.texture);
     index_.erase(order_.back().key);
     order_.pop_back();
+  }
+}
+
+void TextCache::heldByAge(std::vector<HeldPixels>& out) const {
+  for (const Entry& e : order_) {
+    const TextImage& image = e.image;
+    size_t pixels = image.soft ? image.soft->pixelCount() : 0;
+    if (image.stretched) pixels += image.stretched->pixelCount();
+    if (image.texture) pixels += static_cast<size_t>(image.width) * image.height;
+    if (pixels > 0) out.push_back(HeldPixels{frame_ - e.lastFrame, pixels});
   }
 }
 

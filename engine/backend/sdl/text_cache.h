@@ -1,9 +1,9 @@
 #pragma once
 // Rendered texts as textures of one renderer, kept while they are drawn, so an
 // unchanged label costs nothing per frame; a text no frame has drawn for
-// kKeepFrames frames is let go (a score counting up leaves no trail). Texts are
-// rendered white and tinted when drawn: a label that fades or changes colour
-// reuses its texture.
+// kKeepFrames frames is let go (a score counting up leaves no trail; sooner
+// within the frame renderer's budget). Texts are rendered white and tinted
+// when drawn: a label that fades or changes colour reuses its texture.
 #include <SDL2/SDL.h>
 
 #include <functional>
@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/backend/sdl/premultiplied_image.h"
 #include "engine/draw_list.h"
@@ -54,11 +55,18 @@ class TextCache {
   // Once per frame, after drawing: lets go of what was not drawn lately,
   // telling `dropped` of each text's copy first.
   void endFrame(const std::function<void(const void*)>& dropped = nullptr, unsigned long keepFrames = kKeepFrames);
+  // Lets go now of every text not drawn in the last `keepFrames` frames (the
+  // frame being drawn counts as one).
+  void letGo(const std::function<void(const void*)>& dropped, unsigned long keepFrames);
   // Lets go of every text.
   void clear();
   size_t size() const { return order_.size(); }
+  // Each text's pixels (its copy, its stretched copy, its texture), by age.
+  void heldByAge(std::vector<HeldPixels>& out) const;
   // How many times a text was rendered (cache misses).
   unsigned long renders() const { return renders_; }
+  // How many times pixels were made (a text rendered, a texture made).
+  unsigned long pixelsMade() const { return renders_ + textures_; }
 
  private:
   struct Entry {
@@ -72,7 +80,7 @@ class TextCache {
   bool software_;
   std::list<Entry> order_;  // most recent first
   std::unordered_map<std::string, std::list<Entry>::iterator> index_;
-  unsigned long renders_ = 0;
+  unsigned long renders_ = 0, textures_ = 0;
   unsigned long frame_ = 1;
 };
 

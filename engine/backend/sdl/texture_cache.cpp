@@ -90,29 +90,43 @@ size_t TextureCache::pixelsHeld() const {
   return n;
 }
 
+void TextureCache::heldByAge(std::vector<HeldPixels>& out) const {
+  for (const auto& [path, held] : pictures_) {
+    const size_t own = held.soft ? held.soft->pixelCount() : 0;
+    const size_t texture = held.picture.texture ? static_cast<size_t>(held.picture.width) * held.picture.height : 0;
+    if (own + texture > 0) out.push_back(HeldPixels{frame_ - held.lastFrame, own + texture});
+  }
+}
+
 const Picture& TextureCache::withTexture(const std::string& picture) {
   const PremultipliedImage* own = pixels(picture);
   Held& held = pictures_[picture];
-  if (!held.picture.texture && own) held.picture.texture = textureOf(renderer_, *own);
+  if (!held.picture.texture && own && (held.picture.texture = textureOf(renderer_, *own))) ++made_;
   return held.picture;
 }
 
-void TextureCache::endFrame(const std::function<void(const void*)>& dropped, unsigned long keepFrames) {
-  ++frame_;
+void TextureCache::letGo(const std::function<void(const void*)>& dropped, unsigned long keepFrames) {
   for (auto it = pictures_.begin(); it != pictures_.end();) {
     Held& held = it->second;
-    if (held.lastFrame + keepFrames < frame_) {
+    if (frame_ - held.lastFrame >= keepFrames) {
       if (dropped) dropped(&held);
       release(held);
       it = pictures_.erase(it);
-      continue;
+    } else {
+      ++it;
     }
+  }
+}
+
+void TextureCache::endFrame(const std::function<void(const void*)>& dropped, unsigned long keepFrames) {
+  letGo(dropped, keepFrames);
+  ++frame_;
+  for (auto& [path, held] : pictures_) {
     // Drawn in later frames only through its scaled copies: our own copy goes.
     if (held.soft && held.lastFrame >= held.lastOwnUse + kKeepOriginalFrames) {
       held.soft.reset();
       held.picture.soft = nullptr;
     }
-    ++it;
   }
 }
 
@@ -175,13 +189,15 @@ bool TextureCache::decode(const std::string& picture, Held& held) {
   out.height = argb->h;
   out.opaque = fullyOpaque(argb);
   SDL_Surface* upload = argb;
-  // An opaque picture is held without alpha, so a full-screen background is a plain copy.
-  if (out.opaque) {
+  // An opaque picture is held without alpha, so a full-screen background is a
+  // plain copy. Our own copy is made straight from the ARGB pixels: one
+  // picture-sized block fewer at once while a screen's pictures load.
+  if (out.opaque && !software_) {
     if (SDL_Surface* rgb = SDL_ConvertSurfaceFormat(argb, SDL_PIXELFORMAT_RGB888, 0)) upload = rgb;
   }
   const char* why = nullptr;
   if (software_) {
-    held.soft = PremultipliedImage::from(upload);
+    held.soft = PremultipliedImage::from(upload, out.opaque);
     out.soft = held.soft.get();
     if (!out.soft) why = "too large, or no memory for its pixels";
   } else {
@@ -198,6 +214,7 @@ bool TextureCache::decode(const std::string& picture, Held& held) {
     return false;
   }
   out.ok = true;
+  ++made_;
   return true;
 }
 

@@ -2,8 +2,9 @@
 // Pictures for one renderer: each path is loaded once (the content decides
 // the format, so a PNG under a .jpg name loads too) and kept while it is
 // drawn: a picture no frame has drawn for kKeepFrames frames is let go, so the
-// cache holds what the current screen shows. A picture that cannot be loaded
-// is logged once and draws nothing.
+// cache holds what the current screen shows (sooner when the frame renderer's
+// budget is full: FrameRenderer::setCacheBudget). A picture that cannot be
+// loaded is logged once and draws nothing.
 //
 // Each picture is held once: for a GPU as its texture alone; for a software
 // renderer as our premultiplied copy, which the scaled copies come from. A
@@ -17,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/backend/sdl/premultiplied_image.h"
 
@@ -63,10 +65,18 @@ class TextureCache {
   // Once per frame, after drawing: lets go of what was not drawn lately,
   // telling `dropped` of each picture's key first.
   void endFrame(const std::function<void(const void*)>& dropped = nullptr, unsigned long keepFrames = kKeepFrames);
+  // Lets go now of every picture not drawn in the last `keepFrames` frames
+  // (the frame being drawn counts as one): what this frame drew stays.
+  void letGo(const std::function<void(const void*)>& dropped, unsigned long keepFrames);
   // Lets go of every picture (a GPU that lost its textures): they load again when drawn.
   void clear(const std::function<void(const void*)>& dropped = nullptr);
   // Pixels held in our own copies (software renderers).
   size_t pixelsHeld() const;
+  // Each picture holding pixels (our copy, or a texture), by age.
+  void heldByAge(std::vector<HeldPixels>& out) const;
+  // How many times pixels were made (a picture decoded, a texture made): the
+  // holdings changed only when this did.
+  unsigned long pixelsMade() const { return made_; }
   size_t size() const { return pictures_.size(); }
 
  private:
@@ -86,6 +96,7 @@ class TextureCache {
   bool software_;
   std::unordered_map<std::string, Held> pictures_;
   unsigned long frame_ = 1;
+  unsigned long made_ = 0;
 };
 
 }  // namespace eng::sdl

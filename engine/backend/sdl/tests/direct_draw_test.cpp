@@ -415,6 +415,64 @@ TEST_F(DirectDrawTest, CachesHoldWhatRecentFramesDrew) {
   EXPECT_EQ(r.textures().size(), 4u);  // and the red one, not aged out yet
 }
 
+// Over their budget the caches let go of what the frame being drawn does not
+// draw, the longest undrawn first, scaled copies included; what a frame draws
+// stays however much it is, and a picture let go draws the same when it is
+// drawn again.
+TEST_F(DirectDrawTest, CachesKeepWithinTheirBudget) {
+  for (int i = 0; i < 3; ++i)
+    picture(std::string(1, static_cast<char>('a' + i)) + ".png", 100, 100, [i](int x, int y) {
+      return Color4(static_cast<uint8_t>(x * 2 + i * 60), static_cast<uint8_t>(y * 2), static_cast<uint8_t>(i * 90), 255);
+    });
+  auto screen = [](const std::string& names) {
+    DrawList list;
+    float x = 0;
+    for (char n : names) {
+      list.push(pictureItem(std::string(1, n) + ".png", x, 0, 100, 100));  // one to one: its own copy is held
+      x += 110;
+    }
+    return list;
+  };
+  SoftwareCanvas canvas(true);
+  FrameRenderer& r = canvas.renderer();
+  r.setCacheBudget(25000);  // two of the pictures
+  struct Step {
+    const char* shown;
+    size_t held, pictures;
+    const char* why;
+  };
+  const Step steps[] = {
+      {"a", 10000, 1, "within the budget"},
+      {"b", 20000, 2, "within the budget"},
+      {"c", 20000, 2, "a, drawn longest ago, is let go"},
+      {"a", 20000, 2, "a decoded again; b, now drawn longest ago, goes"},
+      {"abc", 30000, 3, "all that one frame draws stays, over the budget"},
+      {"abc", 30000, 3, "and frame after frame"},
+      {"b", 10000, 1, "a and c both drawn last frame: their age together is over the budget"},
+  };
+  for (const Step& step : steps) {
+    const DrawList list = screen(step.shown);
+    canvas.draw(list);
+    EXPECT_EQ(r.textures().pixelsHeld(), step.held) << step.shown << ": " << step.why;
+    EXPECT_EQ(r.textures().size(), step.pictures) << step.shown << ": " << step.why;
+    SoftwareCanvas fresh(true);
+    fresh.draw(list);
+    EXPECT_TRUE(canvas.pixels() == fresh.pixels()) << step.shown;
+  }
+
+  // A scaled copy counts as the pictures do and goes as they go.
+  DrawList scaled, plain = screen("a");
+  scaled.push(pictureItem("piece.png", 200, 200, 47.25f, 47.25f));
+  SoftwareCanvas other(true);
+  FrameRenderer& o = other.renderer();
+  o.setCacheBudget(11000);
+  for (int frame = 0; frame < 3; ++frame) other.draw(scaled);
+  ASSERT_EQ(o.scaledCopies()->pixelsHeld(), 47u * 47u);
+  other.draw(plain);
+  EXPECT_EQ(o.scaledCopies()->pixelsHeld(), 0u) << "the copy and the picture came to 12,209 pixels";
+  EXPECT_EQ(o.textures().pixelsHeld(), 10000u);
+}
+
 // A picture drawn only through its scaled copy lets go of its own copy, and
 // decodes it again when it is next drawn at another size: the same pixels.
 TEST_F(DirectDrawTest, APictureShownOnlyScaledIsHeldAtTheSizeShown) {
