@@ -102,7 +102,10 @@ int runHeadless(const Options& o, GameApp& app) {
     }
   }
   if (o.monkey) {
-    // Each step's frame is drawn as the window would draw it and checked against a whole redraw.
+    // Each step's frame is drawn as the window would draw it and checked
+    // against a whole redraw. Nothing asks what the monkey heard: none of it
+    // is kept, so a run of any length holds what its first minutes did.
+    driver.setKeepHeard(false);
     ok = eng::runMonkey(o.monkeySeed, o.seconds, driver, [] { eng::Stage::get().replace(firstScene()); },
                         eng::sdl::stageFrameCheck()) &&
          ok;

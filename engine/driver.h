@@ -51,15 +51,18 @@ class Driver {
   bool played(const std::string& path) const;
   bool logged(const std::string& part) const;
   void forget();
+  // Whether what is heard from now on is kept (it is unless told otherwise):
+  // a run that asks nothing of it need not hold the last windows.
+  void setKeepHeard(bool keep) { keepHeard_ = keep; }
 
   // Mirror every event to stdout as it happens (scripts).
   void setEcho(bool e) { echo_ = e; }
 
  private:
-  static void keep(std::vector<std::string>& heard, std::string entry);
+  void keep(std::vector<std::string>& heard, std::string entry) const;
 
   std::vector<std::string> sounds_, hostCalls_, logs_;
-  bool echo_ = false, fingerDown_ = false;
+  bool echo_ = false, fingerDown_ = false, keepHeard_ = true;
   bool echoBefore_ = false;  // the log's echo setting before this driver
   Vec2 finger_;
 };

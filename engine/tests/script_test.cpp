@@ -181,5 +181,14 @@ TEST(DriverHeard, KeepsABoundedWindowOfTheNewest) {
     EXPECT_EQ(heard.back(), c.entry(total - 1));
     EXPECT_EQ(heard[heard.size() - Driver::kHeardWindow], c.entry(total - Driver::kHeardWindow));
     EXPECT_NE(heard.front(), c.entry(0));
+    // A run told to keep nothing (the monkey from the command line) still
+    // shows its log lines but holds none of what it hears from then on.
+    h.setKeepHeard(false);
+    testing::internal::CaptureStderr();
+    c.hear(total);
+    const std::string shown = testing::internal::GetCapturedStderr();
+    EXPECT_NE(c.heard().back(), c.entry(total));
+    if (std::string(c.what) == "log lines") EXPECT_NE(shown.find(c.entry(total)), std::string::npos);
+    h.setKeepHeard(true);
   }
 }
