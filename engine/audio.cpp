@@ -1,5 +1,7 @@
 #include "engine/audio.h"
 
+#include <limits>
+
 namespace eng {
 
 void RecordingAudio::playMusic(const std::string& path, bool loop) {
@@ -8,9 +10,15 @@ void RecordingAudio::playMusic(const std::string& path, bool loop) {
   musicPaused = false;
 }
 
-int RecordingAudio::playEffect(const std::string& path, bool, float, float, float) {
-  effects.push_back(path);
-  return static_cast<int>(effects.size());
+int RecordingAudio::playEffect(const std::string&, bool, float, float, float) {
+  // Ids count up and wrap past the largest, as a mixer's channels come round.
+  effectsStarted = effectsStarted == std::numeric_limits<int>::max() ? 1 : effectsStarted + 1;
+  return effectsStarted;
+}
+
+void RecordingAudio::preloadEffect(const std::string& path) {
+  ++preloads;
+  preloaded.insert(path);
 }
 
 Audio& Audio::get() {

@@ -4,8 +4,8 @@
 // sound started.
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
-#include <vector>
 
 namespace eng {
 
@@ -24,7 +24,9 @@ class AudioBackend {
   virtual void setEffectsVolume(float) {}
 };
 
-// Plays nothing; remembers what was asked.
+// Plays nothing; remembers what was asked: the music, and of the effects
+// their counts and the names preloaded, not every call (it is the backend
+// of headless runs, which may play for days of virtual time).
 class RecordingAudio : public AudioBackend {
  public:
   void playMusic(const std::string& path, bool loop) override;
@@ -34,12 +36,12 @@ class RecordingAudio : public AudioBackend {
   int playEffect(const std::string& path, bool loop, float pitch, float pan, float gain) override;
   void stopEffect(int) override {}
   void stopAllEffects() override { ++stopAllCount; }
-  void preloadEffect(const std::string& path) override { preloaded.push_back(path); }
+  void preloadEffect(const std::string& path) override;
 
   std::string music;  // playing now ("" when stopped)
   bool musicLoop = false, musicPaused = false;
-  std::vector<std::string> effects, preloaded;
-  int stopAllCount = 0;
+  int effectsStarted = 0, preloads = 0, stopAllCount = 0;
+  std::set<std::string> preloaded;  // each name once
 };
 
 class Audio {

@@ -163,10 +163,9 @@ TEST_F(HallTest, TheFirstHallOfARunReadsTheSwitchesWithMusicOnByDefault) {
     EXPECT_EQ(toggle->selectedIndex(), c.toggleIndex);
   }
   // Only the first hall of a run loads the sounds.
-  auto& preloaded = h.audio().preloaded;
-  size_t loads = preloaded.size();
+  const int loads = h.audio().preloads;
   openHall();
-  EXPECT_EQ(h.audio().preloaded.size(), loads);
+  EXPECT_EQ(h.audio().preloads, loads);
 }
 
 }  // namespace

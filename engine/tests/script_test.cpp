@@ -188,7 +188,9 @@ TEST(DriverHeard, KeepsABoundedWindowOfTheNewest) {
     c.hear(total);
     const std::string shown = testing::internal::GetCapturedStderr();
     EXPECT_NE(c.heard().back(), c.entry(total));
-    if (std::string(c.what) == "log lines") EXPECT_NE(shown.find(c.entry(total)), std::string::npos);
+    if (std::string(c.what) == "log lines") {
+      EXPECT_NE(shown.find(c.entry(total)), std::string::npos);
+    }
     h.setKeepHeard(true);
   }
 }
