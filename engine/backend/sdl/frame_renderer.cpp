@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <thread>
 
 #include "engine/log.h"
@@ -264,12 +267,34 @@ void FrameRenderer::drawArea(const DrawList& list, int width, int height, const 
   clips_.clear();
   SDL_RenderSetClipRect(renderer_, nullptr);
   // What this frame did not draw ages; what has not been drawn lately goes.
-  if (scaled_) scaled_->endFrame();
+  letCachesGo(TextureCache::kKeepFrames, true);
+}
+
+void FrameRenderer::letCachesGo(unsigned long keepFrames, bool frameOver) {
+  const size_t copiesBefore = scaled_ ? scaled_->pixelsHeld() : 0;
   auto forget = [this](const void* picture) {
     if (scaled_) scaled_->forget(picture);
   };
-  textures_.endFrame(forget);
-  texts_.endFrame(forget);
+  size_t freed = 0;
+  if (frameOver) {
+    if (scaled_) scaled_->endFrame(keepFrames);
+    freed = textures_.endFrame(forget, keepFrames) + texts_.endFrame(forget, keepFrames);
+  } else {
+    if (scaled_) scaled_->letGo(keepFrames);
+    freed = textures_.letGo(forget, keepFrames) + texts_.letGo(forget, keepFrames);
+  }
+  if (scaled_) freed += copiesBefore - scaled_->pixelsHeld();
+  freedSinceHandBack_ += freed;
+  if (freedSinceHandBack_ < kHandBackPixels) return;
+  freedSinceHandBack_ = 0;
+#if defined(__GLIBC__)
+  // Pictures are let go a screen at a time. Blocks of their size have
+  // mappings of their own and go back to the system when freed, but the
+  // smaller ones (texts, small pieces, their scaled copies, the glyphs and
+  // surfaces behind them) leave holes inside glibc's heap that stay resident
+  // and, over a long session, spread: hand the free pages back.
+  malloc_trim(0);
+#endif
 }
 
 size_t FrameRenderer::cacheBudget() const {
@@ -305,24 +330,14 @@ void FrameRenderer::keepWithinBudget(bool evenIfNothingNew) {
     keep = age + 1;
   }
   overBudget_ = kept > budget;  // what this frame drew is more than the budget
-  if (scaled_) scaled_->letGo(keep);
-  auto forget = [this](const void* picture) {
-    if (scaled_) scaled_->forget(picture);
-  };
-  textures_.letGo(forget, keep);
-  texts_.letGo(forget, keep);
+  letCachesGo(keep, false);
 }
 
 // One more frame's ageing that keeps only what the last frame drew: the
 // caches count it as a frame with nothing drawn, kept for two frames.
 void FrameRenderer::letGoOfUnshown() {
   constexpr unsigned long kLastFrameOnly = 2;
-  if (scaled_) scaled_->endFrame(kLastFrameOnly);
-  auto forget = [this](const void* picture) {
-    if (scaled_) scaled_->forget(picture);
-  };
-  textures_.endFrame(forget, kLastFrameOnly);
-  texts_.endFrame(forget, kLastFrameOnly);
+  letCachesGo(kLastFrameOnly, true);
 }
 
 void FrameRenderer::picture(const DrawItem& item, const Affine& toPixels) {

@@ -126,6 +126,13 @@ class FrameRenderer {
   // first, while the caches hold more than the budget; looks only when
   // pixels were made since the last look, unless told to.
   void keepWithinBudget(bool evenIfNothingNew);
+  // Every cache lets go of what the last keepFrames frames did not draw (the
+  // frame being drawn counts as one); frameOver: and ages by a frame. Once a
+  // megabyte's worth is let go (kHandBackPixels), the freed memory is handed
+  // back to the system.
+  void letCachesGo(unsigned long keepFrames, bool frameOver);
+  static constexpr size_t kHandBackPixels = 256 * 1024;
+  size_t freedSinceHandBack_ = 0;
 };
 
 // Whether two lists draw the same picture (so an unchanged screen need not be drawn again).

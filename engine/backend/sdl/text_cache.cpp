@@ -62,29 +62,35 @@ const TextImage& TextCache::get(const TextRequest& request) {
   return order_.front().image;
 }
 
-void TextCache::endFrame(const std::function<void(const void*)>& dropped, unsigned long keepFrames) {
-  letGo(dropped, keepFrames);
+size_t TextCache::endFrame(const std::function<void(const void*)>& dropped, unsigned long keepFrames) {
+  const size_t freed = letGo(dropped, keepFrames);
   ++frame_;
+  return freed;
 }
 
-void TextCache::letGo(const std::function<void(const void*)>& dropped, unsigned long keepFrames) {
+size_t TextCache::letGo(const std::function<void(const void*)>& dropped, unsigned long keepFrames) {
+  size_t freed = 0;
   // Most recently drawn first: the stale ones are at the back.
   while (!order_.empty() && frame_ - order_.back().lastFrame >= keepFrames) {
+    freed += pixelsOf(order_.back().image);
     if (dropped && order_.back().image.soft) dropped(order_.back().image.soft.get());
     if (order_.back().image.texture) SDL_DestroyTexture(order_.back().image.texture);
     index_.erase(order_.back().key);
     order_.pop_back();
   }
+  return freed;
+}
+
+size_t TextCache::pixelsOf(const TextImage& image) {
+  size_t pixels = image.soft ? image.soft->pixelCount() : 0;
+  if (image.stretched) pixels += image.stretched->pixelCount();
+  if (image.texture) pixels += static_cast<size_t>(image.width) * image.height;
+  return pixels;
 }
 
 void TextCache::heldByAge(std::vector<HeldPixels>& out) const {
-  for (const Entry& e : order_) {
-    const TextImage& image = e.image;
-    size_t pixels = image.soft ? image.soft->pixelCount() : 0;
-    if (image.stretched) pixels += image.stretched->pixelCount();
-    if (image.texture) pixels += static_cast<size_t>(image.width) * image.height;
-    if (pixels > 0) out.push_back(HeldPixels{frame_ - e.lastFrame, pixels});
-  }
+  for (const Entry& e : order_)
+    if (const size_t pixels = pixelsOf(e.image)) out.push_back(HeldPixels{frame_ - e.lastFrame, pixels});
 }
 
 TextImage TextCache::render(const TextRequest& r) {

@@ -53,11 +53,11 @@ class TextCache {
   // A software renderer's text as a texture, made now (a target our drawing cannot take).
   SDL_Texture* textureFor(const TextImage& image);
   // Once per frame, after drawing: lets go of what was not drawn lately,
-  // telling `dropped` of each text's copy first.
-  void endFrame(const std::function<void(const void*)>& dropped = nullptr, unsigned long keepFrames = kKeepFrames);
+  // telling `dropped` of each text's copy first. Returns the pixels let go.
+  size_t endFrame(const std::function<void(const void*)>& dropped = nullptr, unsigned long keepFrames = kKeepFrames);
   // Lets go now of every text not drawn in the last `keepFrames` frames (the
-  // frame being drawn counts as one).
-  void letGo(const std::function<void(const void*)>& dropped, unsigned long keepFrames);
+  // frame being drawn counts as one). Returns the pixels let go.
+  size_t letGo(const std::function<void(const void*)>& dropped, unsigned long keepFrames);
   // Lets go of every text.
   void clear();
   size_t size() const { return order_.size(); }
@@ -75,6 +75,7 @@ class TextCache {
     unsigned long lastFrame = 0;
   };
   TextImage render(const TextRequest& request);
+  static size_t pixelsOf(const TextImage& image);
 
   SDL_Renderer* renderer_;
   bool software_;

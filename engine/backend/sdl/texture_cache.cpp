@@ -90,12 +90,15 @@ size_t TextureCache::pixelsHeld() const {
   return n;
 }
 
+size_t TextureCache::pixelsOf(const Held& held) {
+  const size_t own = held.soft ? held.soft->pixelCount() : 0;
+  const size_t texture = held.picture.texture ? static_cast<size_t>(held.picture.width) * held.picture.height : 0;
+  return own + texture;
+}
+
 void TextureCache::heldByAge(std::vector<HeldPixels>& out) const {
-  for (const auto& [path, held] : pictures_) {
-    const size_t own = held.soft ? held.soft->pixelCount() : 0;
-    const size_t texture = held.picture.texture ? static_cast<size_t>(held.picture.width) * held.picture.height : 0;
-    if (own + texture > 0) out.push_back(HeldPixels{frame_ - held.lastFrame, own + texture});
-  }
+  for (const auto& [path, held] : pictures_)
+    if (const size_t pixels = pixelsOf(held)) out.push_back(HeldPixels{frame_ - held.lastFrame, pixels});
 }
 
 const Picture& TextureCache::withTexture(const std::string& picture) {
@@ -105,29 +108,34 @@ const Picture& TextureCache::withTexture(const std::string& picture) {
   return held.picture;
 }
 
-void TextureCache::letGo(const std::function<void(const void*)>& dropped, unsigned long keepFrames) {
+size_t TextureCache::letGo(const std::function<void(const void*)>& dropped, unsigned long keepFrames) {
+  size_t freed = 0;
   for (auto it = pictures_.begin(); it != pictures_.end();) {
     Held& held = it->second;
     if (frame_ - held.lastFrame >= keepFrames) {
       if (dropped) dropped(&held);
+      freed += pixelsOf(held);
       release(held);
       it = pictures_.erase(it);
     } else {
       ++it;
     }
   }
+  return freed;
 }
 
-void TextureCache::endFrame(const std::function<void(const void*)>& dropped, unsigned long keepFrames) {
-  letGo(dropped, keepFrames);
+size_t TextureCache::endFrame(const std::function<void(const void*)>& dropped, unsigned long keepFrames) {
+  size_t freed = letGo(dropped, keepFrames);
   ++frame_;
   for (auto& [path, held] : pictures_) {
     // Drawn in later frames only through its scaled copies: our own copy goes.
     if (held.soft && held.lastFrame >= held.lastOwnUse + kKeepOriginalFrames) {
+      freed += held.soft->pixelCount();
       held.soft.reset();
       held.picture.soft = nullptr;
     }
   }
+  return freed;
 }
 
 bool TextureCache::fitsATexture(const std::string& picture) {

@@ -63,11 +63,12 @@ class TextureCache {
   // must draw the picture itself (a target our drawing cannot take).
   const Picture& withTexture(const std::string& picture);
   // Once per frame, after drawing: lets go of what was not drawn lately,
-  // telling `dropped` of each picture's key first.
-  void endFrame(const std::function<void(const void*)>& dropped = nullptr, unsigned long keepFrames = kKeepFrames);
+  // telling `dropped` of each picture's key first. Returns the pixels let go.
+  size_t endFrame(const std::function<void(const void*)>& dropped = nullptr, unsigned long keepFrames = kKeepFrames);
   // Lets go now of every picture not drawn in the last `keepFrames` frames
   // (the frame being drawn counts as one): what this frame drew stays.
-  void letGo(const std::function<void(const void*)>& dropped, unsigned long keepFrames);
+  // Returns the pixels let go.
+  size_t letGo(const std::function<void(const void*)>& dropped, unsigned long keepFrames);
   // Lets go of every picture (a GPU that lost its textures): they load again when drawn.
   void clear(const std::function<void(const void*)>& dropped = nullptr);
   // Pixels held in our own copies (software renderers).
@@ -92,6 +93,7 @@ class TextureCache {
   // can hold: such a picture is never decoded.
   bool fitsATexture(const std::string& picture);
   static void release(Held& held);
+  static size_t pixelsOf(const Held& held);
   SDL_Renderer* renderer_;
   bool software_;
   std::unordered_map<std::string, Held> pictures_;
