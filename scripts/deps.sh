@@ -12,7 +12,7 @@ display=(xvfb xauth)
 check=(libgtest-dev libgmock-dev tzdata openjdk-17-jdk-headless xvfb xauth appstream desktop-file-utils
        mandoc dpkg-dev file lintian gettext libgles2 libegl1 libegl-mesa0 libgl1-mesa-dri)
 assets=(python3 python3-cairo lame vorbis-tools libjpeg-turbo-progs fontconfig gettext)
-bench=(libbenchmark-dev)
+bench=(libbenchmark-dev time)
 package=(dpkg-dev file)
 # The ARM64 cross build (scripts/check-arm64): on the machine itself only
 # Debian's cross toolchain and qemu-user (besides the build and asset tools);
