@@ -26,7 +26,7 @@ Driver::Driver() {
   echoBefore_ = setLogEcho(true);
 }
 
-void Driver::keep(std::vector<std::string>& heard, std::string entry) const {
+void Driver::keep(std::vector<std::string>& heard, std::string entry) {
   if (!keepHeard_) return;
   // The oldest window goes in one step, so each entry is moved once on average.
   if (heard.size() >= 2 * kHeardWindow) heard.erase(heard.begin(), heard.end() - kHeardWindow);

@@ -59,7 +59,7 @@ class Driver {
   void setEcho(bool e) { echo_ = e; }
 
  private:
-  void keep(std::vector<std::string>& heard, std::string entry) const;
+  void keep(std::vector<std::string>& heard, std::string entry);
 
   std::vector<std::string> sounds_, hostCalls_, logs_;
   bool echo_ = false, fingerDown_ = false, keepHeard_ = true;
