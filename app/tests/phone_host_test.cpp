@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/tests/test_vm.h"
+#include "engine/backend/sdl/tests/finger_events.h"
 
 namespace {
 
@@ -147,14 +148,7 @@ jint JNICALL glueRunMain(JNIEnv* env, jclass, jstring library, jstring function,
 }
 
 void JNICALL glueTouch(JNIEnv*, jclass, jint action, jlong finger, jfloat x, jfloat y) {
-  SDL_Event e{};
-  e.type = action == 0 ? SDL_FINGERDOWN : action == 1 ? SDL_FINGERUP : SDL_FINGERMOTION;
-  e.tfinger.touchId = 1;
-  e.tfinger.fingerId = finger;
-  e.tfinger.x = x;
-  e.tfinger.y = y;
-  e.tfinger.pressure = 1;
-  SDL_PushEvent(&e);
+  eng::sdl::testing::pushFinger(action == 0 ? SDL_FINGERDOWN : action == 1 ? SDL_FINGERUP : SDL_FINGERMOTION, finger, x, y);
 }
 
 void JNICALL glueKey(JNIEnv*, jclass, jboolean down, jint androidKeyCode) {

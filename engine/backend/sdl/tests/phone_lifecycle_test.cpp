@@ -10,6 +10,7 @@
 
 #include "engine/backend/sdl/offscreen.h"
 #include "engine/backend/sdl/sdl_window.h"
+#include "engine/backend/sdl/tests/finger_events.h"
 #include "engine/draw_list.h"
 #include "engine/input.h"
 #include "engine/layer.h"
@@ -20,6 +21,8 @@
 
 namespace eng::sdl {
 namespace {
+
+using testing::pushFinger;
 
 // The offscreen video driver with the software renderer, for the length of a test.
 class Offscreen {
@@ -48,17 +51,6 @@ class Offscreen {
 void push(Uint32 type) {
   SDL_Event e{};
   e.type = type;
-  SDL_PushEvent(&e);
-}
-
-void pushFinger(Uint32 type, SDL_FingerID finger, float x, float y) {
-  SDL_Event e{};
-  e.type = type;
-  e.tfinger.touchId = 1;
-  e.tfinger.fingerId = finger;
-  e.tfinger.x = x;
-  e.tfinger.y = y;
-  e.tfinger.pressure = 1;
   SDL_PushEvent(&e);
 }
 
